@@ -1,0 +1,182 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+// Long enough to ride out a checkpoint or another short writer, short enough that a file held
+// locked by another process is reported instead of freezing the game.
+constexpr int kBusyTimeoutMs = 1500;
+
+// SQLite takes lengths as int; anything longer is refused rather than cut.
+constexpr std::size_t kMaxBytes = 0x7fffffff;
+
+}  // namespace
+
+void PrefsStore::StmtDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+PrefsStore::PrefsStore(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}
+
+PrefsStore::~PrefsStore() {
+  select_.reset();
+  insertText_.reset();
+  insertInt_.reset();
+  sqlite3_close(db_);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file) {
+  const std::filesystem::path dir = file.parent_path();
+  if (!dir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw PrefsError("cannot create data directory " + dir.string() + ": " + ec.message());
+  }
+  return open(file.string(), file.string());
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openMemory() { return open(":memory:", ":memory:"); }
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& target, std::string name) {
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    throw PrefsError(msg + ": " + name);
+  }
+  std::unique_ptr<PrefsStore> store(new PrefsStore(db, std::move(name)));
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  store->exec("PRAGMA journal_mode=WAL");
+  store->exec("PRAGMA synchronous=NORMAL");
+  store->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  store->select_ = store->prepare("SELECT value FROM prefs WHERE key = ?1");
+  store->insertText_ = store->prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  store->insertInt_ = store->prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  return store;
+}
+
+void PrefsStore::fail(std::string_view what) const {
+  std::string msg(what);
+  if (!msg.empty()) msg += ": ";
+  msg += sqlite3_errmsg(db_);
+  msg += ": ";
+  msg += name_;
+  throw PrefsError(msg);
+}
+
+void PrefsStore::exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail("");
+}
+
+PrefsStore::Stmt PrefsStore::prepare(const char* sql) const {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) fail("");
+  return Stmt(stmt);
+}
+
+// Steps the lookup for key; the caller reads the row (if any) and resets the statement.
+sqlite3_stmt* PrefsStore::select(std::string_view key) const {
+  sqlite3_stmt* s = select_.get();
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    std::string what = "cannot read \"" + std::string(key) + "\"";
+    std::string msg = what + ": " + sqlite3_errmsg(db_) + ": " + name_;
+    sqlite3_reset(s);
+    throw PrefsError(msg);
+  }
+  return rc == SQLITE_ROW ? s : nullptr;
+}
+
+std::optional<std::string> PrefsStore::getString(std::string_view key) const {
+  sqlite3_stmt* row = select(key);
+  std::optional<std::string> out;
+  if (row && sqlite3_column_type(row, 0) == SQLITE_TEXT) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    out.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+  }
+  sqlite3_reset(select_.get());
+  return out;
+}
+
+std::optional<std::int64_t> PrefsStore::getInt(std::string_view key) const {
+  sqlite3_stmt* row = select(key);
+  std::optional<std::int64_t> out;
+  if (row && sqlite3_column_type(row, 0) == SQLITE_INTEGER) out = sqlite3_column_int64(row, 0);
+  sqlite3_reset(select_.get());
+  return out;
+}
+
+void PrefsStore::write(sqlite3_stmt* stmt, std::string_view key, int bindRc) {
+  int rc = bindRc;
+  if (rc == SQLITE_OK && key.size() > kMaxBytes) rc = SQLITE_TOOBIG;
+  if (rc == SQLITE_OK)
+    rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+  std::string msg;
+  if (rc != SQLITE_DONE)
+    msg = "cannot write \"" + std::string(key) + "\": " + sqlite3_errstr(rc) + ": " + name_;
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (!msg.empty()) throw PrefsError(msg);
+}
+
+void PrefsStore::setString(std::string_view key, std::string_view value) {
+  const int rc = value.size() > kMaxBytes
+                     ? SQLITE_TOOBIG
+                     : sqlite3_bind_text(insertText_.get(), 2, value.data(),
+                                         static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  write(insertText_.get(), key, rc);
+}
+
+void PrefsStore::setInt(std::string_view key, std::int64_t value) {
+  write(insertInt_.get(), key, sqlite3_bind_int64(insertInt_.get(), 2, value));
+}
+
+void PrefsStore::transaction(const std::function<void()>& body) {
+  // Undo steps ignore their own errors: the exception being passed on says what went wrong, and
+  // SQLite may already have rolled the transaction back itself (disk full, I/O error).
+  const auto quietly = [this](const char* sql) {
+    sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  };
+  if (depth_ > 0) {
+    exec("SAVEPOINT nested");
+    ++depth_;
+    try {
+      body();
+    } catch (...) {
+      --depth_;
+      quietly("ROLLBACK TO nested");
+      quietly("RELEASE nested");
+      throw;
+    }
+    --depth_;
+    exec("RELEASE nested");
+    return;
+  }
+  // IMMEDIATE takes the write lock up front, so a busy file waits in the busy handler here
+  // instead of failing halfway through the body.
+  exec("BEGIN IMMEDIATE");
+  depth_ = 1;
+  try {
+    body();
+  } catch (...) {
+    depth_ = 0;
+    quietly("ROLLBACK");
+    throw;
+  }
+  depth_ = 0;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::string msg = std::string("cannot commit: ") + sqlite3_errmsg(db_) + ": " + name_;
+    quietly("ROLLBACK");
+    throw PrefsError(msg);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,216 @@
+#include "game/data/MasterTableLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The stage stories, opening to the last stage; the progress code finds the current stage as
+// the last open one, so they come first and in this order.
+constexpr int kFirstStage = 1;
+constexpr int kLastStage = 10;
+
+std::string label(std::string_view table) { return "assets/master/" + std::string(table) + ".json"; }
+
+[[noreturn]] void fail(std::string_view table, std::size_t row, const std::string& problem) {
+  throw MasterDataError(label(table) + ": row " + std::to_string(row) + ": " + problem);
+}
+
+// Parser messages may quote the offending input; keep the error on one line.
+std::string oneLine(std::string s) {
+  std::replace_if(s.begin(), s.end(), [](unsigned char c) { return c < 0x20; }, ' ');
+  return s;
+}
+
+// nlohmann's what() reads "[json.exception.parse_error.101] parse error at line 1, column 5:
+// syntax error ..."; the byte offset is given separately, so keep only the reason.
+std::string parseReason(const std::string& what) {
+  const std::size_t at = what.find(": ");
+  return oneLine(at == std::string::npos ? what : what.substr(at + 2));
+}
+
+// The story id a succubus names through number3 (a float holding a whole number). Values no
+// int32 id can match map to one outside that range instead of overflowing.
+std::int64_t storyOf(float number3, int offset) {
+  const double whole = std::trunc(static_cast<double>(number3));
+  if (!(std::fabs(whole) < 1e12)) return std::int64_t{1} << 50;
+  return static_cast<std::int64_t>(whole) + offset;
+}
+
+}  // namespace
+
+MasterData ParseMasterTable(std::string_view jsonText, const std::string& fileLabel) {
+  Json doc;
+  try {
+    doc = Json::parse(jsonText);
+  } catch (const Json::parse_error& e) {
+    throw MasterDataError(fileLabel + ": invalid JSON at byte " + std::to_string(e.byte) + ": " +
+                          parseReason(e.what()));
+  }
+  if (!doc.is_array()) throw MasterDataError(fileLabel + ": not a JSON array of records");
+  MasterData table;
+  table.param.reserve(doc.size());
+  for (std::size_t row = 0; row < doc.size(); ++row) {
+    std::string problem;
+    std::optional<MasterData::Param> record = ParamFromJsonValue(doc[row], true, &problem);
+    if (!record) {
+      throw MasterDataError(fileLabel + ": row " + std::to_string(row) + ": " + problem);
+    }
+    table.param.push_back(std::move(*record));
+  }
+  return table;
+}
+
+MasterTables LoadMasterTables(const eng::Resources& res) {
+  const auto load = [&res](std::string_view name) {
+    std::string text;
+    try {
+      text = res.readText("master/" + std::string(name), {".json"});
+    } catch (const eng::ResourceError& e) {
+      throw MasterDataError(label(name) + ": " + e.what());
+    }
+    return ParseMasterTable(text, label(name));
+  };
+  MasterTables t;
+  t.player = load("Player");
+  t.succubus = load("Succubus");
+  t.brave = load("Brave");
+  t.story = load("Story");
+  t.skill = load("Skill");
+  t.lvDesign = load("LvDesign");
+  t.bonus = load("Bonus");
+  CheckMasterInvariants(t);
+  return t;
+}
+
+void CheckMasterInvariants(const MasterTables& t) {
+  const std::pair<const char*, const MasterData*> all[] = {
+      {"Player", &t.player}, {"Succubus", &t.succubus}, {"Brave", &t.brave},
+      {"Story", &t.story},   {"Skill", &t.skill},       {"LvDesign", &t.lvDesign},
+      {"Bonus", &t.bonus}};
+  for (const auto& [name, table] : all) {
+    if (table->param.empty()) throw MasterDataError(label(name) + ": the table has no rows");
+  }
+  const auto& player = t.player.param;
+  const auto& succubi = t.succubus.param;
+  const auto& braves = t.brave.param;
+  const auto& story = t.story.param;
+  const auto& skills = t.skill.param;
+  const auto& bonus = t.bonus.param;
+
+  if (player[0].stamina_magnification != -1) {
+    fail("Player", 0,
+         "stamina_magnification must be -1 (no tutorial step reached), is " +
+             std::to_string(player[0].stamina_magnification));
+  }
+
+  // Positional tables: the screens index them by id − 1.
+  const auto numbered = [](std::string_view name, const std::vector<MasterData::Param>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].id != static_cast<std::int32_t>(i + 1)) {
+        fail(name, i, "id must be " + std::to_string(i + 1) + ", is " + std::to_string(rows[i].id));
+      }
+    }
+  };
+  numbered("Succubus", succubi);
+  numbered("Skill", skills);
+  numbered("Brave", braves);
+
+  // Story: each story's lines together, the stage stories first and in order.
+  std::set<std::int64_t> storyIds;
+  int stagesSeen = 0;
+  for (std::size_t i = 0; i < story.size(); ++i) {
+    const int id = story[i].id;
+    const bool startsStory = i == 0 || story[i - 1].id != id;
+    if (startsStory) {
+      if (!storyIds.insert(id).second) {
+        fail("Story", i,
+             "story " + std::to_string(id) + " continues here after other stories; its lines "
+             "must be consecutive");
+      }
+      if (stagesSeen < kLastStage) {
+        const int expected = kFirstStage + stagesSeen;
+        if (id != expected) {
+          fail("Story", i,
+               "stage story " + std::to_string(expected) + " expected here, found story " +
+                   std::to_string(id) + " (stage stories 1 to 10 come first, in order)");
+        }
+        ++stagesSeen;
+      }
+    }
+    const bool shouldOpen = id == kFirstStage;
+    if (story[i].opening != shouldOpen) {
+      fail("Story", i,
+           shouldOpen ? "the lines of story 1 must be open (opening true)"
+                      : "story " + std::to_string(id) + " must start closed (opening false)");
+    }
+  }
+  if (stagesSeen < kLastStage) {
+    fail("Story", story.size(),
+         "stage story " + std::to_string(kFirstStage + stagesSeen) +
+             " is missing (stage stories 1 to 10 come first, in order)");
+  }
+  const auto storyExists = [&storyIds](std::int64_t id) { return storyIds.count(id) > 0; };
+
+  const auto isSkill = [&skills](std::int32_t id) {
+    return id >= 1 && id <= static_cast<std::int32_t>(skills.size());
+  };
+  std::int32_t highestLevel = 0;
+  std::size_t highestRow = 0;
+  for (std::size_t i = 0; i < succubi.size(); ++i) {
+    const MasterData::Param& s = succubi[i];
+    for (const auto& [member, id] : {std::pair{"skll_id1", s.skll_id1}, {"skll_id2", s.skll_id2}}) {
+      if (id != 0 && !isSkill(id)) {
+        fail("Succubus", i,
+             std::string(member) + " " + std::to_string(id) + " is not a skill id of " +
+                 label("Skill"));
+      }
+    }
+    for (const auto& [what, sid] : {std::pair{"number3", storyOf(s.number3, 0)},
+                                    {"number3 + 1", storyOf(s.number3, 1)}}) {
+      if (!storyExists(sid)) {
+        fail("Succubus", i,
+             "story " + std::to_string(sid) + " (" + what + ") is missing from " + label("Story"));
+      }
+    }
+    if (s.level_limit > highestLevel) {
+      highestLevel = s.level_limit;
+      highestRow = i;
+    }
+  }
+  if (static_cast<std::size_t>(highestLevel) > t.lvDesign.param.size()) {
+    fail("Succubus", highestRow,
+         "level_limit " + std::to_string(highestLevel) + " needs a row for every level up to it in " +
+             label("LvDesign") + ", which has " + std::to_string(t.lvDesign.param.size()));
+  }
+
+  for (std::size_t i = 0; i < bonus.size(); ++i) {
+    const MasterData::Param& b = bonus[i];
+    if (i > 0 && b.id <= bonus[i - 1].id) {
+      fail("Bonus", i,
+           "id " + std::to_string(b.id) + " must be greater than the previous row's " +
+               std::to_string(bonus[i - 1].id));
+    }
+    if (b.number1 == 0) continue;
+    if (b.number1 < 0 || b.number1 > static_cast<std::int32_t>(succubi.size())) {
+      fail("Bonus", i,
+           "number1 " + std::to_string(b.number1) + " is not a succubus id of " +
+               label("Succubus"));
+    }
+    const std::int64_t arrival = storyOf(succubi[b.number1 - 1].number3, 100);
+    if (!storyExists(arrival)) {
+      fail("Bonus", i,
+           "succubus " + std::to_string(b.number1) + " joins here but her arrival story " +
+               std::to_string(arrival) + " is missing from " + label("Story"));
+    }
+  }
+  if (!bonus.back().opening) {
+    // The dialog shows the row after the next unclaimed one; a claimed last row guarantees it.
+    fail("Bonus", bonus.size() - 1, "the last row must be claimed (opening true)");
+  }
+}

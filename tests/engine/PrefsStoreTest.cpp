@@ -1,0 +1,304 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::PrefsError;
+using eng::PrefsStore;
+using ::testing::HasSubstr;
+using ::testing::Optional;
+using ::testing::StartsWith;
+
+// A second connection to the same file, as another process would hold it.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& file) {
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+  }
+  ~RawDb() { sqlite3_close(db_); }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+
+  void exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << (err ? err : "?");
+    }
+    sqlite3_free(err);
+  }
+  // The first column of the first row, as text ("" when there is no row).
+  std::string scalar(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+      return out;
+    }
+    if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0)) {
+      out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    }
+    sqlite3_finalize(s);
+    return out;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("succubus-prefs-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    file_ = dir_ / "data" / "prefs.sqlite3";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+// The same checks on both kinds of store.
+void expectRoundTrips(PrefsStore& store) {
+  EXPECT_EQ(store.getString("0PLAYER"), std::nullopt);
+  EXPECT_EQ(store.getInt("Mute"), std::nullopt);
+
+  store.setString("0PLAYER", R"({"name":"サキュバス","id":1})");
+  store.setString("empty", "");
+  store.setString("nul", std::string_view("a\0b", 3));
+  store.setInt("Mute", 1);
+  store.setInt("min", std::numeric_limits<std::int64_t>::min());
+  store.setInt("max", std::numeric_limits<std::int64_t>::max());
+
+  EXPECT_THAT(store.getString("0PLAYER"), Optional(std::string(R"({"name":"サキュバス","id":1})")));
+  EXPECT_THAT(store.getString("empty"), Optional(std::string()));  // present, not absent
+  EXPECT_THAT(store.getString("nul"), Optional(std::string("a\0b", 3)));
+  EXPECT_THAT(store.getInt("Mute"), Optional(1));
+  EXPECT_THAT(store.getInt("min"), Optional(std::numeric_limits<std::int64_t>::min()));
+  EXPECT_THAT(store.getInt("max"), Optional(std::numeric_limits<std::int64_t>::max()));
+
+  // Each value keeps its own type: a record is not an integer, "Mute" is not text.
+  store.setString("text", "1");
+  EXPECT_EQ(store.getInt("text"), std::nullopt);
+  EXPECT_EQ(store.getString("Mute"), std::nullopt);
+
+  // Overwriting replaces the value, also with one of the other type.
+  store.setInt("Mute", 0);
+  EXPECT_THAT(store.getInt("Mute"), Optional(0));
+  store.setString("Mute", "on");
+  EXPECT_EQ(store.getInt("Mute"), std::nullopt);
+  EXPECT_THAT(store.getString("Mute"), Optional(std::string("on")));
+
+  // Keys are exact: no case folding, no prefix matching.
+  EXPECT_EQ(store.getString("0player"), std::nullopt);
+  EXPECT_EQ(store.getString("0PLAYE"), std::nullopt);
+}
+
+TEST_F(PrefsStoreTest, ValuesRoundTripInMemory) {
+  auto store = PrefsStore::openMemory();
+  expectRoundTrips(*store);
+}
+
+TEST_F(PrefsStoreTest, ValuesRoundTripOnFileAndSurviveReopening) {
+  {
+    auto store = PrefsStore::openFile(file_);  // creates data/ as well
+    expectRoundTrips(*store);
+  }
+  ASSERT_TRUE(fs::is_regular_file(file_));
+  auto store = PrefsStore::openFile(file_);
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string(R"({"name":"サキュバス","id":1})")));
+  EXPECT_THAT(store->getString("Mute"), Optional(std::string("on")));
+  EXPECT_THAT(store->getInt("max"), Optional(std::numeric_limits<std::int64_t>::max()));
+}
+
+TEST_F(PrefsStoreTest, FileHasTheSaveLayout) {
+  {
+    auto store = PrefsStore::openFile(file_);
+    store->setString("0PLAYER", "{}");
+    store->setInt("Mute", 1);
+  }
+  RawDb raw(file_);
+  EXPECT_EQ(raw.scalar("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(raw.scalar("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+  EXPECT_EQ(raw.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "1");
+  EXPECT_EQ(raw.scalar("SELECT typeof(value) FROM prefs WHERE key = '0PLAYER'"), "text");
+  EXPECT_EQ(raw.scalar("SELECT typeof(value) FROM prefs WHERE key = 'Mute'"), "integer");
+}
+
+TEST_F(PrefsStoreTest, KeysAndValuesAreStoredLiterally) {
+  auto store = PrefsStore::openFile(file_);
+  const std::string nasty[] = {
+      "x'); DROP TABLE prefs; --",
+      "' OR '1'='1",
+      "\"quoted\" key",
+      "%_*?",
+      "a\\b",
+  };
+  store->setString("keep", "still here");
+  for (const std::string& s : nasty) {
+    store->setString(s, s + " value");
+    store->setInt(s + "#", 7);
+  }
+  for (const std::string& s : nasty) {
+    EXPECT_THAT(store->getString(s), Optional(s + " value")) << s;
+    EXPECT_THAT(store->getInt(s + "#"), Optional(7)) << s;
+  }
+  EXPECT_EQ(store->getString("x"), std::nullopt);
+  EXPECT_THAT(store->getString("keep"), Optional(std::string("still here")));
+  RawDb raw(file_);
+  EXPECT_EQ(raw.scalar("SELECT count(*) FROM prefs"), std::to_string(1 + 2 * std::size(nasty)));
+}
+
+TEST_F(PrefsStoreTest, TransactionCommitsEverythingTogether) {
+  auto store = PrefsStore::openFile(file_);
+  RawDb other(file_);
+  store->transaction([&] {
+    store->setString("0SUCCUBUS", "a");
+    store->setString("1SUCCUBUS", "b");
+    // Not visible to anyone else before the commit.
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM prefs"), "0");
+  });
+  EXPECT_EQ(other.scalar("SELECT count(*) FROM prefs"), "2");
+  EXPECT_THAT(store->getString("1SUCCUBUS"), Optional(std::string("b")));
+}
+
+TEST_F(PrefsStoreTest, TransactionThatThrowsLeavesNothingWritten) {
+  auto store = PrefsStore::openFile(file_);
+  store->setString("0SUCCUBUS", "old");
+  EXPECT_THROW(store->transaction([&] {
+    store->setString("0SUCCUBUS", "new");
+    store->setString("1SUCCUBUS", "new");
+    throw std::runtime_error("halfway");
+  }),
+               std::runtime_error);
+  EXPECT_THAT(store->getString("0SUCCUBUS"), Optional(std::string("old")));
+  EXPECT_EQ(store->getString("1SUCCUBUS"), std::nullopt);
+
+  // The store is usable afterwards: the failed transaction is really closed.
+  store->setString("1SUCCUBUS", "later");
+  auto reopened = PrefsStore::openFile(file_);
+  EXPECT_THAT(reopened->getString("1SUCCUBUS"), Optional(std::string("later")));
+}
+
+TEST_F(PrefsStoreTest, NestedTransactionsJoinTheOuterOne) {
+  auto store = PrefsStore::openMemory();
+
+  // An outer failure undoes what a finished inner call wrote.
+  EXPECT_THROW(store->transaction([&] {
+    store->transaction([&] { store->setString("inner", "1"); });
+    throw std::runtime_error("outer fails");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store->getString("inner"), std::nullopt);
+
+  // An inner failure that the outer body handles undoes only the inner writes.
+  store->transaction([&] {
+    store->setString("outer", "1");
+    try {
+      store->transaction([&] {
+        store->setString("inner", "1");
+        throw std::runtime_error("inner fails");
+      });
+    } catch (const std::runtime_error&) {
+    }
+    store->setString("after", "1");
+  });
+  EXPECT_THAT(store->getString("outer"), Optional(std::string("1")));
+  EXPECT_EQ(store->getString("inner"), std::nullopt);
+  EXPECT_THAT(store->getString("after"), Optional(std::string("1")));
+}
+
+TEST_F(PrefsStoreTest, DatabaseLockedByAnotherConnectionIsReported) {
+  auto store = PrefsStore::openFile(file_);
+  store->setString("0PLAYER", "saved");
+  RawDb other(file_);
+  other.exec("BEGIN EXCLUSIVE");
+
+  try {
+    store->setString("0PLAYER", "lost?");
+    FAIL() << "a write to a locked database must throw";
+  } catch (const PrefsError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("database is locked"));
+    EXPECT_THAT(e.what(), HasSubstr(file_.string()));
+    EXPECT_THAT(e.what(), HasSubstr("0PLAYER"));
+    EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+  }
+  bool ran = false;
+  EXPECT_THROW(store->transaction([&] { ran = true; }), PrefsError);
+  EXPECT_FALSE(ran) << "the body must not run without the write lock";
+
+  other.exec("ROLLBACK");
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string("saved")));
+  store->setString("0PLAYER", "now");
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string("now")));
+}
+
+TEST_F(PrefsStoreTest, OpeningAFileHeldLockedIsReported) {
+  fs::create_directories(file_.parent_path());
+  RawDb other(file_);  // a fresh file in rollback-journal mode, held by someone else
+  other.exec("CREATE TABLE t(x)");
+  other.exec("BEGIN EXCLUSIVE");
+  try {
+    PrefsStore::openFile(file_);
+    FAIL() << "opening a locked database must throw";
+  } catch (const PrefsError& e) {
+    EXPECT_EQ(std::string(e.what()), "database is locked: " + file_.string());
+  }
+  other.exec("ROLLBACK");
+}
+
+TEST_F(PrefsStoreTest, BrieflyBusyFileIsWaitedFor) {
+  auto store = PrefsStore::openFile(file_);
+  RawDb other(file_);
+  other.exec("BEGIN EXCLUSIVE");
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    other.exec("ROLLBACK");
+  });
+  EXPECT_NO_THROW(store->setString("0PLAYER", "waited"));
+  release.join();
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string("waited")));
+}
+
+TEST_F(PrefsStoreTest, UnusableLocationsGiveOneClearLine) {
+  fs::create_directories(dir_);
+  const fs::path regular = dir_ / "file";
+  std::ofstream(regular) << "not a folder";
+  const fs::path notDb = dir_ / "garbage.sqlite3";
+  std::ofstream(notDb) << std::string(4096, 'x');
+  fs::create_directories(dir_ / "folder.sqlite3");
+
+  struct Case {
+    fs::path file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {regular / "sub" / "prefs.sqlite3",
+       "cannot create data directory " + (regular / "sub").string() + ": Not a directory"},
+      {notDb, "file is not a database: " + notDb.string()},
+      {dir_ / "folder.sqlite3", "unable to open database file: " + (dir_ / "folder.sqlite3").string()},
+  };
+  for (const Case& c : cases) {
+    try {
+      PrefsStore::openFile(c.file);
+      ADD_FAILURE() << c.file << " opened";
+    } catch (const PrefsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace
