@@ -161,39 +161,56 @@ void Object::setActive(bool active) {
   refreshHierarchy();
 }
 
-void Object::refreshHierarchy() {
-  bool should = activeSelf_ && !destroyQueued_ &&
-                (parent_ ? parent_->inHierarchy_
-                         : (scene_ && scene_->loaded_ && !scene_->unloading_));
+bool Object::shouldBeInHierarchy() const {
+  return activeSelf_ && !destroyQueued_ &&
+         (parent_ ? parent_->inHierarchy_ : (scene_ && scene_->loaded_ && !scene_->unloading_));
+}
+
+void Object::markHierarchy(std::vector<std::pair<ObjectRef, bool>>& changed) {
+  bool should = shouldBeInHierarchy();
   if (should == inHierarchy_) return;
   inHierarchy_ = should;
-  // Index loops: callbacks may add components or children.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c->destroyQueued_) continue;
-    if (should) {
-      if (!inHierarchy_) break;
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        c->awake();
-        if (!inHierarchy_) break;
-      }
-      if (c->enabled_ && !c->enabledCalled_) {
-        c->enabledCalled_ = true;
-        c->onEnable();
-        if (!c->started_) runtime_->queueStart(c);
-      }
-    } else {
-      if (inHierarchy_) break;
-      c->stopAllRoutines();
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->onDisable();
+  changed.emplace_back(ObjectRef(this), should);
+  for (auto& c : children_) c->markHierarchy(changed);
+}
+
+// Two phases, so that every object of a newly active subtree is already active (and can be
+// found by name) when the first awake() runs.
+void Object::deliverHierarchy(const std::vector<std::pair<ObjectRef, bool>>& changed) {
+  for (auto& [ref, state] : changed) {
+    Object* o = ref.get();
+    if (!o || o->inHierarchy_ != state) continue;  // changed again meanwhile; that change fired
+    // Index loop: callbacks may add components.
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyQueued_) continue;
+      if (o->inHierarchy_ != state) break;
+      if (state) {
+        if (!c->awoken_) {
+          c->awoken_ = true;
+          c->awake();
+          if (!o->inHierarchy_) break;
+        }
+        if (c->enabled_ && !c->enabledCalled_) {
+          c->enabledCalled_ = true;
+          c->onEnable();
+          if (!c->started_) o->runtime_->queueStart(c);
+        }
+      } else {
+        c->stopAllRoutines();
+        if (c->enabledCalled_) {
+          c->enabledCalled_ = false;
+          c->onDisable();
+        }
       }
     }
   }
-  if (inHierarchy_ != should) return;  // a callback flipped it again and handled the subtree
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshHierarchy();
+}
+
+void Object::refreshHierarchy() {
+  std::vector<std::pair<ObjectRef, bool>> changed;
+  markHierarchy(changed);
+  deliverHierarchy(changed);
 }
 
 void Object::destroy() { runtime_->queueDestroy(this); }

@@ -132,6 +132,9 @@ class Object {
   void attach(std::unique_ptr<Component> c);
   void setSceneRecursive(Scene* s);
   void refreshHierarchy();  // recompute activeInHierarchy for the subtree and fire events
+  bool shouldBeInHierarchy() const;
+  void markHierarchy(std::vector<std::pair<ObjectRef, bool>>& changed);
+  static void deliverHierarchy(const std::vector<std::pair<ObjectRef, bool>>& changed);
   template <class T>
   void collectComponents(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeSelf_) return;

@@ -194,7 +194,9 @@ void Runtime::loadNow(const PendingOp& p) {
 
 void Runtime::activateScene(Scene* s) {
   s->loaded_ = true;
-  for (std::size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->refreshHierarchy();
+  std::vector<std::pair<ObjectRef, bool>> changed;
+  for (auto& r : s->roots_) r->markHierarchy(changed);
+  Object::deliverHierarchy(changed);
 }
 
 // ---------------------------------------------------------------- objects

@@ -29,6 +29,9 @@
 
 namespace eng {
 
+class PrefsStore;
+class Resources;
+
 enum class LoadMode { Single, Additive };
 
 class Runtime {
@@ -80,6 +83,12 @@ class Runtime {
   // --- app pause and resume ---
   void setApplicationPaused(bool paused);
   bool applicationPaused() const { return paused_; }
+
+  // --- the preferences store and the asset root (borrowed; set by the app or a test) ---
+  void setPrefs(PrefsStore* prefs) { prefs_ = prefs; }
+  PrefsStore* prefs() const { return prefs_; }
+  void setResources(const Resources* res) { resources_ = res; }
+  const Resources* resources() const { return resources_; }
 
   // --- routines ---
   RoutineScheduler& routines() { return routines_; }
@@ -147,6 +156,8 @@ class Runtime {
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::function<void()>> systems_;
   std::vector<std::unique_ptr<Object>> detached_;  // fresh clones not yet attached
+  PrefsStore* prefs_ = nullptr;
+  const Resources* resources_ = nullptr;
   bool paused_ = false;
   bool tearingDown_ = false;
 };

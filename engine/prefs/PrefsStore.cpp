@@ -18,14 +18,15 @@ constexpr std::size_t kMaxBytes = 0x7fffffff;
 
 }  // namespace
 
-void PrefsStore::StmtDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+void PrefsStore::StmtDeleter::operator()(sqlite3_stmt* s) const {
+  sqlite3_finalize(s);
+}
 
 PrefsStore::PrefsStore(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) {}
 
 PrefsStore::~PrefsStore() {
   select_.reset();
-  insertText_.reset();
-  insertInt_.reset();
+  upsert_.reset();
   sqlite3_close(db_);
 }
 
@@ -39,7 +40,9 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
   return open(file.string(), file.string());
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::openMemory() { return open(":memory:", ":memory:"); }
+std::unique_ptr<PrefsStore> PrefsStore::openMemory() {
+  return open(":memory:", ":memory:");
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& target, std::string name) {
   sqlite3* db = nullptr;
@@ -56,8 +59,7 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::string& target, std::str
   store->exec("PRAGMA synchronous=NORMAL");
   store->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   store->select_ = store->prepare("SELECT value FROM prefs WHERE key = ?1");
-  store->insertText_ = store->prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
-  store->insertInt_ = store->prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  store->upsert_ = store->prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   return store;
 }
 
@@ -113,7 +115,8 @@ std::optional<std::int64_t> PrefsStore::getInt(std::string_view key) const {
   return out;
 }
 
-void PrefsStore::write(sqlite3_stmt* stmt, std::string_view key, int bindRc) {
+void PrefsStore::write(std::string_view key, int bindRc) {
+  sqlite3_stmt* stmt = upsert_.get();
   int rc = bindRc;
   if (rc == SQLITE_OK && key.size() > kMaxBytes) rc = SQLITE_TOOBIG;
   if (rc == SQLITE_OK)
@@ -130,13 +133,13 @@ void PrefsStore::write(sqlite3_stmt* stmt, std::string_view key, int bindRc) {
 void PrefsStore::setString(std::string_view key, std::string_view value) {
   const int rc = value.size() > kMaxBytes
                      ? SQLITE_TOOBIG
-                     : sqlite3_bind_text(insertText_.get(), 2, value.data(),
+                     : sqlite3_bind_text(upsert_.get(), 2, value.data(),
                                          static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  write(insertText_.get(), key, rc);
+  write(key, rc);
 }
 
 void PrefsStore::setInt(std::string_view key, std::int64_t value) {
-  write(insertInt_.get(), key, sqlite3_bind_int64(insertInt_.get(), 2, value));
+  write(key, sqlite3_bind_int64(upsert_.get(), 2, value));
 }
 
 void PrefsStore::transaction(const std::function<void()>& body) {
@@ -162,7 +165,9 @@ void PrefsStore::transaction(const std::function<void()>& body) {
   }
   // IMMEDIATE takes the write lock up front, so a busy file waits in the busy handler here
   // instead of failing halfway through the body.
-  exec("BEGIN IMMEDIATE");
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    fail("cannot begin a transaction");
+  }
   depth_ = 1;
   try {
     body();

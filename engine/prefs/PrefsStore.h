@@ -61,13 +61,13 @@ class PrefsStore {
   void exec(const char* sql);
   Stmt prepare(const char* sql) const;
   sqlite3_stmt* select(std::string_view key) const;
-  void write(sqlite3_stmt* stmt, std::string_view key, int bindRc);
+  // Binds key to the upsert whose value the caller bound (bindRc), runs it, throws on failure.
+  void write(std::string_view key, int bindRc);
 
   sqlite3* db_;
   std::string name_;
   Stmt select_;
-  Stmt insertText_;
-  Stmt insertInt_;
+  Stmt upsert_;
   int depth_ = 0;
 };
 

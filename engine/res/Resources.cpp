@@ -20,7 +20,8 @@ bool isInside(const fs::path& realRoot, const fs::path& p) {
   std::error_code ec;
   const fs::path real = fs::weakly_canonical(p, ec);
   if (ec) return false;
-  auto [rootEnd, pathEnd] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+  auto [rootEnd, pathEnd] =
+      std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
   return rootEnd == realRoot.end();
 }
 
@@ -60,8 +61,8 @@ std::optional<fs::path> Resources::resolve(std::string_view key,
   const auto accept = [&](const fs::path& candidate) -> bool {
     if (!isFile(candidate)) return false;
     if (isInside(realRoot, candidate)) return true;
-    std::cerr << "resources: refused \"" << key << "\": " << candidate.string()
-              << " leads outside " << root_.string() << "\n";
+    std::cerr << "resources: refused \"" << key << "\": " << candidate.string() << " leads outside "
+              << root_.string() << "\n";
     return false;
   };
   const std::string base(key);

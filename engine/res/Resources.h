@@ -29,8 +29,8 @@ class Resources {
   // The file for key with the first of exts that exists, else the key itself when it names a
   // file. nullopt when there is none, or the key is unsafe or leads out of the root through a
   // symlink (those two also print one warning line on stderr).
-  std::optional<std::filesystem::path> resolve(std::string_view key,
-                                               std::initializer_list<std::string_view> exts = {}) const;
+  std::optional<std::filesystem::path> resolve(
+      std::string_view key, std::initializer_list<std::string_view> exts = {}) const;
 
   // The whole file for key; throws ResourceError("missing resource: KEY") when resolve finds
   // nothing, or ResourceError naming the key and the cause when it cannot be read.

@@ -44,7 +44,9 @@ void append(std::string& out, const std::string& s) {
   out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void append(std::string& out, bool b) { out += b ? "true" : "false"; }
+void append(std::string& out, bool b) {
+  out += b ? "true" : "false";
+}
 
 void append(std::string& out, std::int32_t v) {
   char buf[16];

@@ -1,7 +1,10 @@
 #include "game/data/MasterTableLoader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +18,9 @@ using Json = nlohmann::ordered_json;
 constexpr int kFirstStage = 1;
 constexpr int kLastStage = 10;
 
-std::string label(std::string_view table) { return "assets/master/" + std::string(table) + ".json"; }
+std::string label(std::string_view table) {
+  return "assets/master/" + std::string(table) + ".json";
+}
 
 [[noreturn]] void fail(std::string_view table, std::size_t row, const std::string& problem) {
   throw MasterDataError(label(table) + ": row " + std::to_string(row) + ": " + problem);
@@ -23,7 +28,8 @@ std::string label(std::string_view table) { return "assets/master/" + std::strin
 
 // Parser messages may quote the offending input; keep the error on one line.
 std::string oneLine(std::string s) {
-  std::replace_if(s.begin(), s.end(), [](unsigned char c) { return c < 0x20; }, ' ');
+  std::replace_if(
+      s.begin(), s.end(), [](unsigned char c) { return c < 0x20; }, ' ');
   return s;
 }
 
@@ -34,12 +40,20 @@ std::string parseReason(const std::string& what) {
   return oneLine(at == std::string::npos ? what : what.substr(at + 2));
 }
 
-// The story id a succubus names through number3 (a float holding a whole number). Values no
-// int32 id can match map to one outside that range instead of overflowing.
-std::int64_t storyOf(float number3, int offset) {
+// The story id a succubus names through number3 (a float holding a whole number), plus offset;
+// nullopt when its whole part is no int32 id.
+std::optional<std::int64_t> storyOf(float number3, int offset) {
   const double whole = std::trunc(static_cast<double>(number3));
-  if (!(std::fabs(whole) < 1e12)) return std::int64_t{1} << 50;
+  if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
+        whole <= std::numeric_limits<std::int32_t>::max())) {
+    return std::nullopt;
+  }
   return static_cast<std::int64_t>(whole) + offset;
+}
+
+std::string floatText(float f) {
+  char buf[32];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
 }
 
 }  // namespace
@@ -90,9 +104,8 @@ MasterTables LoadMasterTables(const eng::Resources& res) {
 
 void CheckMasterInvariants(const MasterTables& t) {
   const std::pair<const char*, const MasterData*> all[] = {
-      {"Player", &t.player}, {"Succubus", &t.succubus}, {"Brave", &t.brave},
-      {"Story", &t.story},   {"Skill", &t.skill},       {"LvDesign", &t.lvDesign},
-      {"Bonus", &t.bonus}};
+      {"Player", &t.player}, {"Succubus", &t.succubus}, {"Brave", &t.brave}, {"Story", &t.story},
+      {"Skill", &t.skill},   {"LvDesign", &t.lvDesign}, {"Bonus", &t.bonus}};
   for (const auto& [name, table] : all) {
     if (table->param.empty()) throw MasterDataError(label(name) + ": the table has no rows");
   }
@@ -130,8 +143,8 @@ void CheckMasterInvariants(const MasterTables& t) {
     if (startsStory) {
       if (!storyIds.insert(id).second) {
         fail("Story", i,
-             "story " + std::to_string(id) + " continues here after other stories; its lines "
-             "must be consecutive");
+             "story " + std::to_string(id) +
+                 " continues here after other stories; its lines must be consecutive");
       }
       if (stagesSeen < kLastStage) {
         const int expected = kFirstStage + stagesSeen;
@@ -171,8 +184,11 @@ void CheckMasterInvariants(const MasterTables& t) {
                  label("Skill"));
       }
     }
-    for (const auto& [what, sid] : {std::pair{"number3", storyOf(s.number3, 0)},
-                                    {"number3 + 1", storyOf(s.number3, 1)}}) {
+    if (!storyOf(s.number3, 0)) {
+      fail("Succubus", i, "number3 " + floatText(s.number3) + " is not a story id");
+    }
+    for (const auto& [what, offset] : {std::pair{"number3", 0}, {"number3 + 1", 1}}) {
+      const std::int64_t sid = *storyOf(s.number3, offset);
       if (!storyExists(sid)) {
         fail("Succubus", i,
              "story " + std::to_string(sid) + " (" + what + ") is missing from " + label("Story"));
@@ -185,8 +201,9 @@ void CheckMasterInvariants(const MasterTables& t) {
   }
   if (static_cast<std::size_t>(highestLevel) > t.lvDesign.param.size()) {
     fail("Succubus", highestRow,
-         "level_limit " + std::to_string(highestLevel) + " needs a row for every level up to it in " +
-             label("LvDesign") + ", which has " + std::to_string(t.lvDesign.param.size()));
+         "level_limit " + std::to_string(highestLevel) +
+             " needs a row for every level up to it in " + label("LvDesign") + ", which has " +
+             std::to_string(t.lvDesign.param.size()));
   }
 
   for (std::size_t i = 0; i < bonus.size(); ++i) {
@@ -198,11 +215,12 @@ void CheckMasterInvariants(const MasterTables& t) {
     }
     if (b.number1 == 0) continue;
     if (b.number1 < 0 || b.number1 > static_cast<std::int32_t>(succubi.size())) {
-      fail("Bonus", i,
-           "number1 " + std::to_string(b.number1) + " is not a succubus id of " +
-               label("Succubus"));
+      fail(
+          "Bonus", i,
+          "number1 " + std::to_string(b.number1) + " is not a succubus id of " + label("Succubus"));
     }
-    const std::int64_t arrival = storyOf(succubi[b.number1 - 1].number3, 100);
+    // Her number3 was checked to be a story id above.
+    const std::int64_t arrival = *storyOf(succubi[b.number1 - 1].number3, 100);
     if (!storyExists(arrival)) {
       fail("Bonus", i,
            "succubus " + std::to_string(b.number1) + " joins here but her arrival story " +

@@ -11,6 +11,7 @@ std::optional<MasterData::Param> RecordPrefs::GetObject(const eng::PrefsStore& s
   if (!text || text->empty()) return std::nullopt;
   std::string why;
   std::optional<MasterData::Param> record = ParamFromJson(*text, &why);
-  if (!record && error) *error = "stored value of \"" + std::string(key) + "\" is not a record: " + why;
+  if (!record && error)
+    *error = "stored value of \"" + std::string(key) + "\" is not a record: " + why;
   return record;
 }

@@ -118,7 +118,8 @@ TEST_F(PrefsStoreTest, ValuesRoundTripOnFileAndSurviveReopening) {
   }
   ASSERT_TRUE(fs::is_regular_file(file_));
   auto store = PrefsStore::openFile(file_);
-  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string(R"({"name":"サキュバス","id":1})")));
+  EXPECT_THAT(store->getString("0PLAYER"),
+              Optional(std::string(R"({"name":"サキュバス","id":1})")));
   EXPECT_THAT(store->getString("Mute"), Optional(std::string("on")));
   EXPECT_THAT(store->getInt("max"), Optional(std::numeric_limits<std::int64_t>::max()));
 }
@@ -141,11 +142,7 @@ TEST_F(PrefsStoreTest, FileHasTheSaveLayout) {
 TEST_F(PrefsStoreTest, KeysAndValuesAreStoredLiterally) {
   auto store = PrefsStore::openFile(file_);
   const std::string nasty[] = {
-      "x'); DROP TABLE prefs; --",
-      "' OR '1'='1",
-      "\"quoted\" key",
-      "%_*?",
-      "a\\b",
+      "x'); DROP TABLE prefs; --", "' OR '1'='1", "\"quoted\" key", "%_*?", "a\\b",
   };
   store->setString("keep", "still here");
   for (const std::string& s : nasty) {
@@ -289,7 +286,8 @@ TEST_F(PrefsStoreTest, UnusableLocationsGiveOneClearLine) {
       {regular / "sub" / "prefs.sqlite3",
        "cannot create data directory " + (regular / "sub").string() + ": Not a directory"},
       {notDb, "file is not a database: " + notDb.string()},
-      {dir_ / "folder.sqlite3", "unable to open database file: " + (dir_ / "folder.sqlite3").string()},
+      {dir_ / "folder.sqlite3",
+       "unable to open database file: " + (dir_ / "folder.sqlite3").string()},
   };
   for (const Case& c : cases) {
     try {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -83,9 +84,9 @@ TEST_F(ResourcesTest, ResolvesWithTheFirstExtensionThatExists) {
   EXPECT_THAT(res.resolve("master/Player.json"), Optional(root_ / "master" / "Player.json"));
   EXPECT_THAT(res.resolve("README", {".txt"}), Optional(root_ / "README"));
 
-  EXPECT_EQ(res.resolve("master/Player"), std::nullopt);           // no extension tried
+  EXPECT_EQ(res.resolve("master/Player"), std::nullopt);  // no extension tried
   EXPECT_EQ(res.resolve("master/Nobody", {".json"}), std::nullopt);
-  EXPECT_EQ(res.resolve("master", {".json"}), std::nullopt);       // a folder is no resource
+  EXPECT_EQ(res.resolve("master", {".json"}), std::nullopt);  // a folder is no resource
 }
 
 TEST_F(ResourcesTest, RefusesKeysThatLeaveTheRoot) {

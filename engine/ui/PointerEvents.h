@@ -1,0 +1,60 @@
+#pragma once
+// Pointer events. A component receives an event by implementing the matching interface; the
+// event goes to the nearest object, from the one hit upwards, that has such a component.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class Object;
+
+struct PointerEventData {
+  int pointerId = 0;
+  Vec2 position;       // reference canvas coordinates, y up
+  Vec2 delta;          // movement since the last event
+  Vec2 pressPosition;
+  ObjectRef pointerPress;         // the object that received the press
+  ObjectRef pointerDrag;          // the object that received the drag start
+  ObjectRef pointerCurrentRaycast;  // the topmost raycast target under the pointer
+  bool dragging = false;
+  bool used = false;
+};
+
+struct IPointerDownHandler {
+  virtual ~IPointerDownHandler() = default;
+  virtual void onPointerDown(PointerEventData& e) = 0;
+};
+struct IPointerUpHandler {
+  virtual ~IPointerUpHandler() = default;
+  virtual void onPointerUp(PointerEventData& e) = 0;
+};
+struct IPointerClickHandler {
+  virtual ~IPointerClickHandler() = default;
+  virtual void onPointerClick(PointerEventData& e) = 0;
+};
+struct IBeginDragHandler {
+  virtual ~IBeginDragHandler() = default;
+  virtual void onBeginDrag(PointerEventData& e) = 0;
+};
+struct IDragHandler {
+  virtual ~IDragHandler() = default;
+  virtual void onDrag(PointerEventData& e) = 0;
+};
+struct IEndDragHandler {
+  virtual ~IEndDragHandler() = default;
+  virtual void onEndDrag(PointerEventData& e) = 0;
+};
+struct IDropHandler {
+  virtual ~IDropHandler() = default;
+  virtual void onDrop(PointerEventData& e) = 0;
+};
+struct IPointerEnterHandler {
+  virtual ~IPointerEnterHandler() = default;
+  virtual void onPointerEnter(PointerEventData& e) = 0;
+};
+struct IPointerExitHandler {
+  virtual ~IPointerExitHandler() = default;
+  virtual void onPointerExit(PointerEventData& e) = 0;
+};
+
+}  // namespace eng

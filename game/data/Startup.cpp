@@ -1,0 +1,34 @@
+#include "game/data/Startup.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+
+namespace {
+template <class T>
+T* managerOn(eng::Runtime& rt, const char* name) {
+  eng::Object* o = rt.find(name);
+  T* c = o ? o->getComponent<T>() : nullptr;
+  // The start-up scene is ours; a missing manager is a build fault, not bad input.
+  if (!c) throw std::logic_error(std::string("start-up scene has no active ") + name);
+  return c;
+}
+}  // namespace
+
+void Startup::awake() {
+  if (!instance) instance = this;
+  eng::Runtime& rt = runtime();
+  _setUserData = managerOn<UserData>(rt, "UserDataManager");
+  _setCommonFunction = managerOn<CommonFunction>(rt, "CommonFunction");
+  _setImageListData = managerOn<ImageListData>(rt, "ImageListManager");
+
+  _setUserData->StartUpUserData();
+  _setCommonFunction->StrtUpCommonFunction();
+  _setImageListData->StrtUpImageListData();
+
+  // The managers sit below this object and survive with it.
+  rt.dontDestroyOnLoad(object());
+  rt.loadSceneAsync(SceneName(StartSceneType), eng::LoadMode::Single);
+}

@@ -1,0 +1,13 @@
+#include "scenes/Scenes.h"
+
+#include "scenes/StartupScene.h"
+#include "scenes/TitleScene.h"
+
+namespace scenes {
+
+void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
+  rt.registerScene(kStartupScene, [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
+  rt.registerScene("title", buildTitleScene);
+}
+
+}  // namespace scenes
