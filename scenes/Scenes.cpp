@@ -6,7 +6,8 @@
 namespace scenes {
 
 void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
-  rt.registerScene(kStartupScene, [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
+  rt.registerScene(kStartupScene,
+                   [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
   rt.registerScene("title", buildTitleScene);
 }
 

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-const AnchorPtr& detail::anchorOf(const Component* c) { return c->anchor_; }
+const AnchorPtr& detail::anchorOf(const Component* c) {
+  return c->anchor_;
+}
 
 Component::Component() : anchor_(std::make_shared<Anchor>()) {
   anchor_->ptr = this;
@@ -24,7 +26,9 @@ Component::~Component() {
   if (anchor_ && anchor_->ptr == this) anchor_->ptr = nullptr;
 }
 
-Runtime& Component::runtime() const { return object_->runtime(); }
+Runtime& Component::runtime() const {
+  return object_->runtime();
+}
 
 bool Component::isActiveAndEnabled() const {
   return object_ && object_->activeInHierarchy() && enabled_ && !destroyQueued_;

@@ -14,9 +14,8 @@ class Event {
  public:
   template <class T>
   void add(T* target, void (T::*method)()) {
-    bindings_.push_back({Ref<Component>(target), [method](Component* c) {
-                           (static_cast<T*>(c)->*method)();
-                         }, false});
+    bindings_.push_back({Ref<Component>(target),
+                         [method](Component* c) { (static_cast<T*>(c)->*method)(); }, false});
   }
   // An action with no target; it is not remapped by cloning.
   void add(std::function<void()> fn) {

@@ -11,7 +11,9 @@
 
 namespace eng {
 
-const AnchorPtr& detail::anchorOf(const Object* o) { return o->anchor_; }
+const AnchorPtr& detail::anchorOf(const Object* o) {
+  return o->anchor_;
+}
 
 Object::Object(Runtime& rt, std::string name)
     : runtime_(&rt), name_(std::move(name)), anchor_(std::make_shared<Anchor>()) {
@@ -213,7 +215,9 @@ void Object::refreshHierarchy() {
   deliverHierarchy(changed);
 }
 
-void Object::destroy() { runtime_->queueDestroy(this); }
+void Object::destroy() {
+  runtime_->queueDestroy(this);
+}
 
 void Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
@@ -232,7 +236,9 @@ void Object::attach(std::unique_ptr<Component> c) {
 
 // --- transform ---
 
-Vec2 Object::parentSize() const { return parent_ ? parent_->size() : Vec2{0, 0}; }
+Vec2 Object::parentSize() const {
+  return parent_ ? parent_->size() : Vec2{0, 0};
+}
 
 Vec2 Object::size() const {
   if (!parent_) return sizeDelta_;

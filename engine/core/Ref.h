@@ -47,8 +47,8 @@ class Ref {
   Ref(const Ref& o) : anchor_(detail::remap(o.anchor_)) {}
   Ref(Ref&& o) noexcept = default;
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& o) : anchor_(detail::remap(o.anchor())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o)
+      : anchor_(detail::remap(o.anchor())) {}
   Ref& operator=(const Ref& o) {
     anchor_ = detail::remap(o.anchor_);
     return *this;

@@ -259,10 +259,10 @@ Object* Runtime::find(std::string_view nameOrPath) const {
 
 namespace {
 // First pass: the clone's objects, without components, and the anchor map.
-std::unique_ptr<Object> cloneStructure(const Object& src, detail::CloneMap& map,
-                                       std::vector<std::pair<const Component*, AnchorPtr>>& comps,
-                                       std::vector<Object*>& owners,
-                                       const std::function<std::unique_ptr<Object>(const Object&)>& make) {
+std::unique_ptr<Object> cloneStructure(
+    const Object& src, detail::CloneMap& map,
+    std::vector<std::pair<const Component*, AnchorPtr>>& comps, std::vector<Object*>& owners,
+    const std::function<std::unique_ptr<Object>(const Object&)>& make) {
   std::unique_ptr<Object> dst = make(src);
   map.map[detail::anchorOf(&src).get()] = detail::anchorOf(dst.get());
   for (auto& c : src.components()) {

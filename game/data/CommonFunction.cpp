@@ -33,8 +33,8 @@ std::vector<MasterData::Param*> CommonFunction::OpenedStageData() const {
 
 std::string CommonFunction::WithComma(long long num) {
   // Work on the magnitude as unsigned so that the most negative value formats too.
-  unsigned long long mag = num < 0 ? 0ULL - static_cast<unsigned long long>(num)
-                                   : static_cast<unsigned long long>(num);
+  unsigned long long mag =
+      num < 0 ? 0ULL - static_cast<unsigned long long>(num) : static_cast<unsigned long long>(num);
   std::string digits = std::to_string(mag);
   std::string out;
   int lead = int(digits.size() % 3);

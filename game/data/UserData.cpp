@@ -21,26 +21,40 @@ std::string keyOf(std::size_t row, UserData::DATA_TYPE t) {
 
 std::string_view UserData::TypeName(DATA_TYPE t) {
   switch (t) {
-    case DATA_TYPE::PLAYER: return "PLAYER";
-    case DATA_TYPE::SUCCUBUS: return "SUCCUBUS";
-    case DATA_TYPE::BRAVE: return "BRAVE";
-    case DATA_TYPE::STORY: return "STORY";
-    case DATA_TYPE::SKILL: return "SKILL";
-    case DATA_TYPE::LVDESIGN: return "LVDESIGN";
-    case DATA_TYPE::BONUS: return "BONUS";
+    case DATA_TYPE::PLAYER:
+      return "PLAYER";
+    case DATA_TYPE::SUCCUBUS:
+      return "SUCCUBUS";
+    case DATA_TYPE::BRAVE:
+      return "BRAVE";
+    case DATA_TYPE::STORY:
+      return "STORY";
+    case DATA_TYPE::SKILL:
+      return "SKILL";
+    case DATA_TYPE::LVDESIGN:
+      return "LVDESIGN";
+    case DATA_TYPE::BONUS:
+      return "BONUS";
   }
   return "";
 }
 
 std::vector<MasterData::Param>& UserData::table(DATA_TYPE t) {
   switch (t) {
-    case DATA_TYPE::PLAYER: return Player;
-    case DATA_TYPE::SUCCUBUS: return Succubus;
-    case DATA_TYPE::BRAVE: return Brave;
-    case DATA_TYPE::STORY: return Story;
-    case DATA_TYPE::SKILL: return Skill;
-    case DATA_TYPE::LVDESIGN: return LvDesign;
-    case DATA_TYPE::BONUS: return Bonus;
+    case DATA_TYPE::PLAYER:
+      return Player;
+    case DATA_TYPE::SUCCUBUS:
+      return Succubus;
+    case DATA_TYPE::BRAVE:
+      return Brave;
+    case DATA_TYPE::STORY:
+      return Story;
+    case DATA_TYPE::SKILL:
+      return Skill;
+    case DATA_TYPE::LVDESIGN:
+      return LvDesign;
+    case DATA_TYPE::BONUS:
+      return Bonus;
   }
   return Player;
 }
@@ -48,13 +62,27 @@ std::vector<MasterData::Param>& UserData::table(DATA_TYPE t) {
 const MasterData* UserData::authored(DATA_TYPE t) const {
   const std::shared_ptr<const MasterData>* p = nullptr;
   switch (t) {
-    case DATA_TYPE::PLAYER: p = &MasterDataPlayer; break;
-    case DATA_TYPE::SUCCUBUS: p = &MasterDataSuccubus; break;
-    case DATA_TYPE::BRAVE: p = &MasterDataBrave; break;
-    case DATA_TYPE::STORY: p = &MasterDataStory; break;
-    case DATA_TYPE::SKILL: p = &MasterDataSkill; break;
-    case DATA_TYPE::LVDESIGN: p = &MasterDataLvDesign; break;
-    case DATA_TYPE::BONUS: p = &MasterDataBonus; break;
+    case DATA_TYPE::PLAYER:
+      p = &MasterDataPlayer;
+      break;
+    case DATA_TYPE::SUCCUBUS:
+      p = &MasterDataSuccubus;
+      break;
+    case DATA_TYPE::BRAVE:
+      p = &MasterDataBrave;
+      break;
+    case DATA_TYPE::STORY:
+      p = &MasterDataStory;
+      break;
+    case DATA_TYPE::SKILL:
+      p = &MasterDataSkill;
+      break;
+    case DATA_TYPE::LVDESIGN:
+      p = &MasterDataLvDesign;
+      break;
+    case DATA_TYPE::BONUS:
+      p = &MasterDataBonus;
+      break;
   }
   return p && *p ? p->get() : nullptr;
 }
@@ -102,7 +130,8 @@ void UserData::Getload() {
       // authored table, so that every element holds a record.
       if (a && i < a->param.size()) rows[i] = a->param[i];
       if (!error.empty())
-        std::fprintf(stderr, "warning: saved record %s is unreadable (%s); using the authored row\n",
+        std::fprintf(stderr,
+                     "warning: saved record %s is unreadable (%s); using the authored row\n",
                      key.c_str(), error.c_str());
     }
   }

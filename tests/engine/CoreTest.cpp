@@ -118,7 +118,8 @@ TEST_F(CoreFixture, DisabledComponentWakesButGetsNoEnableOrUpdate) {
 }
 
 TEST_F(CoreFixture, HandlesReadEmptyAfterDestructionAtEndOfFrame) {
-  rt.registerScene("s", [](Scene& s) { s.createRoot("A")->createChild("B")->addComponent<Recorder>(); });
+  rt.registerScene("s",
+                   [](Scene& s) { s.createRoot("A")->createChild("B")->addComponent<Recorder>(); });
   load("s");
   Object* a = rt.find("A");
   ObjectRef refA = a;
@@ -264,7 +265,8 @@ TEST_F(CoreFixture, SingleLoadReplacesScenesButKeepsKeptAliveObjects) {
 
   load("menu", LoadMode::Additive);
   ASSERT_EQ(rt.loadedScenes().size(), 2u);
-  EXPECT_EQ(rt.activeScene()->name(), "title") << "an additive load does not change the active scene";
+  EXPECT_EQ(rt.activeScene()->name(), "title")
+      << "an additive load does not change the active scene";
   EXPECT_TRUE(rt.setActiveScene("menu"));
   EXPECT_EQ(rt.activeScene()->rootObjects()[0]->name(), "Menu");
   AsyncOp un = rt.unloadSceneAsync("menu");

@@ -138,7 +138,8 @@ TEST_F(UserDataFixture, UnreadableFirstPlayerRowDoesNotStartAfresh) {
   u = start();
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(u->Succubus[4].level_now, 8) << "the rest of the save survives";
-  EXPECT_EQ(u->Player[0].stamina_magnification, -1) << "the player row comes from the authored table";
+  EXPECT_EQ(u->Player[0].stamina_magnification, -1)
+      << "the player row comes from the authored table";
   EXPECT_EQ(*prefs->getString("0PLAYER"), "[]");
 }
 
