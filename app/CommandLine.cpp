@@ -93,15 +93,33 @@ Options parseCommandLine(std::span<const std::string> args) {
     if (c == -1) break;
     const char* arg = optarg;
     switch (c) {
-      case kDataDir: o.dataDir = pathArg("data-dir", arg); break;
-      case kConfig: o.configFile = pathArg("config", arg); break;
-      case kScript: o.scriptFile = pathArg("script", arg); break;
-      case kSeed: o.seed = seedArg(arg); break;
-      case kWindow: o.window = windowArg(arg); break;
-      case kHeadless: o.headless = true; break;
-      case kFullscreen: o.fullscreen = true; break;
-      case kMute: o.mute = true; break;
-      case kHelp: o.help = true; break;
+      case kDataDir:
+        o.dataDir = pathArg("data-dir", arg);
+        break;
+      case kConfig:
+        o.configFile = pathArg("config", arg);
+        break;
+      case kScript:
+        o.scriptFile = pathArg("script", arg);
+        break;
+      case kSeed:
+        o.seed = seedArg(arg);
+        break;
+      case kWindow:
+        o.window = windowArg(arg);
+        break;
+      case kHeadless:
+        o.headless = true;
+        break;
+      case kFullscreen:
+        o.fullscreen = true;
+        break;
+      case kMute:
+        o.mute = true;
+        break;
+      case kHelp:
+        o.help = true;
+        break;
       case ':':
         throw UsageError(std::string(argv[optind - 1]) + " needs a value");
       default: {

@@ -150,6 +150,7 @@ void Runtime::dontDestroyOnLoad(Object* o) {
   roots.erase(it);
   persistent_->roots_.push_back(std::move(self));
   r->setSceneRecursive(persistent_.get());
+  r->refreshHierarchy();  // the kept-alive scene is always loaded
 }
 
 void Runtime::processSceneOps() {

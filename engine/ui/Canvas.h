@@ -1,6 +1,8 @@
 #pragma once
-// A drawing layer. Everything below a canvas draws in hierarchy order; a canvas that overrides
-// sorting draws with its own order, above canvases of lower order.
+// A drawing layer. A root canvas, or a nested one that overrides sorting, draws its subtree at its
+// sortingOrder: above layers of lower order, and in hierarchy order with layers of equal order.
+// A nested canvas without the override draws with its parent's layer. Hit tests follow the same
+// order.
 #include "engine/core/Component.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #pragma once
-// Text in the object's rectangle. Rich text: <size=N>…</size>, <color=#rrggbb>…</color> and
-// line breaks ("\n").
+// Text in the object's rectangle. Rich text: <size=N>…</size>, <color=#rrggbb>…</color> (or
+// #rrggbbaa), nested, and line breaks ("\n").
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +9,17 @@
 
 namespace eng {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 struct TextRun {
   std::string text;            // UTF-8, may hold '\n'
@@ -33,7 +42,8 @@ class Label : public ComponentT<Label, Graphic> {
   // effect drives it.
   int visibleCharacters = -1;
 
-  // The text split into styled runs (tags removed), or one run when rich text is off.
+  // The text split into styled runs (tags removed), or one run when rich text is off; none for
+  // an empty text.
   std::vector<TextRun> runs() const;
   // The text without tags.
   std::string plainText() const;
@@ -41,7 +51,9 @@ class Label : public ComponentT<Label, Graphic> {
   int characterCount() const;
 };
 
-// Parses the rich-text tags; unknown or malformed tags stay as literal text.
+// Parses the rich-text tags; adjacent text of the same style is one run. Unknown or malformed
+// tags, and tags without their partner (a closing tag pairs only with the innermost open one),
+// stay as literal text.
 std::vector<TextRun> parseRichText(const std::string& text);
 
 }  // namespace eng

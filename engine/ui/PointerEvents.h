@@ -1,6 +1,7 @@
 #pragma once
 // Pointer events. A component receives an event by implementing the matching interface; the
-// event goes to the nearest object, from the one hit upwards, that has such a component.
+// event goes to the nearest object, from the one hit upwards, that has such a component
+// (EventSystem.h tells which object each event starts from).
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -10,14 +11,13 @@ class Object;
 
 struct PointerEventData {
   int pointerId = 0;
-  Vec2 position;       // reference canvas coordinates, y up
-  Vec2 delta;          // movement since the last event
+  Vec2 position;  // reference canvas coordinates, y up
+  Vec2 delta;     // movement since the last event
   Vec2 pressPosition;
-  ObjectRef pointerPress;         // the object that received the press
-  ObjectRef pointerDrag;          // the object that received the drag start
+  ObjectRef pointerPress;  // the press handler, or the click handler when none takes presses
+  ObjectRef pointerDrag;   // the object that received the drag start
   ObjectRef pointerCurrentRaycast;  // the topmost raycast target under the pointer
   bool dragging = false;
-  bool used = false;
 };
 
 struct IPointerDownHandler {

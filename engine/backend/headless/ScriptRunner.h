@@ -13,9 +13,9 @@
 //   screenshot FILE.png
 //   quit
 //
-// PATH: a root object of a loaded scene (kept-alive scene first), then child names or #N below
-// it, inactive objects included. PROPERTY: active, text, sprite, fill, color, scale, position,
-// interactable, enabled.
+// PATH: a root object of a loaded scene (kept-alive scene first; of roots sharing a name, the
+// first that has the rest of the path), then child names or #N below it, inactive ones included.
+// PROPERTY: active, text, sprite, fill, color, scale, position, interactable, enabled.
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -95,10 +95,9 @@ void printSceneTree(Runtime& rt, std::ostream& out);
 // One object and its subtree, starting at indent level depth.
 void printObjectTree(const Object& o, std::ostream& out, int depth = 0);
 
-// A property of an object as the script language prints it, or an empty optional with why set
-// (no such component). property must be one of the names above.
-bool readProperty(const Object& o, std::string_view property, std::string& value,
-                  std::string& why);
+// A property of an object as the script language prints it; false with why set when the object
+// lacks the component. property must be one of the names above.
+bool readProperty(const Object& o, std::string_view property, std::string& value, std::string& why);
 // True when expected matches actual: numbers and comma lists of numbers within 0.01, anything
 // else as exact text.
 bool propertyMatches(std::string_view actual, std::string_view expected);

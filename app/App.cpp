@@ -1,0 +1,185 @@
+#include "app/App.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "app/Config.h"
+#include "engine/backend/headless/ScriptRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/Resources.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Random.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSaveFile = "prefs.sqlite3";
+constexpr double kFrameSeconds = 1.0 / 60;
+// A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that
+// game logic never sees one huge jump.
+constexpr double kMaxFrameSeconds = 0.25;
+// Without a scene change after start-up, the tree is printed after this many frames anyway.
+constexpr long long kTreeFallbackFrames = 60;
+
+volatile std::sig_atomic_t gStopRequested = 0;
+extern "C" void onStopSignal(int) {
+  gStopRequested = 1;
+}
+
+void installStopHandlers() {
+  gStopRequested = 0;
+  struct sigaction sa {};
+  sa.sa_handler = onStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+// Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
+std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec)
+    throw eng::PrefsError("cannot create the data directory " + dir.string() + ": " + ec.message());
+  if (!fs::is_directory(dir, ec))
+    throw eng::PrefsError("the data directory " + dir.string() + " is not a directory");
+  // SQLite would open a save it cannot write read-only and fail only at the first save.
+  if (::access(dir.c_str(), W_OK | X_OK) != 0)
+    throw eng::PrefsError("the data directory " + dir.string() +
+                          " is not writable: " + std::generic_category().message(errno));
+  try {
+    return eng::PrefsStore::openFile(dir / kSaveFile);
+  } catch (const eng::PrefsError& e) {
+    throw eng::PrefsError(std::string("cannot open the save: ") + e.what());
+  }
+}
+
+bool startupReplaced(eng::Runtime& rt) {
+  for (eng::Scene* s : rt.loadedScenes())
+    if (s->name() != scenes::kStartupScene) return true;
+  return false;
+}
+
+// Frames in real time, about 60 a second, sleeping in between, until SIGINT or SIGTERM.
+void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out) {
+  using Steady = std::chrono::steady_clock;
+  const auto period =
+      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kFrameSeconds));
+  bool treePrinted = false;
+  long long frames = 0;
+  auto last = Steady::now();
+  auto next = last + period;
+  installStopHandlers();
+  while (!gStopRequested) {
+    if (!treePrinted && (startupReplaced(rt) || frames >= kTreeFallbackFrames)) {
+      eng::printSceneTree(rt, out);
+      out.flush();
+      treePrinted = true;
+    }
+    std::this_thread::sleep_until(next);
+    const auto now = Steady::now();
+    // Behind by more than a few frames: start the schedule afresh rather than rush to catch up.
+    next = now - next > 4 * period ? now + period : next + period;
+    const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
+    last = now;
+    if (fake) fake->advance(dt);
+    rt.step(static_cast<float>(dt));
+    ++frames;
+  }
+}
+
+}  // namespace
+
+std::optional<fs::path> dataDirectory(const Options& options, const EnvLookup& env) {
+  if (options.dataDir) return *options.dataDir;
+  // Relative values are to be ignored: they would move the save with the working directory.
+  const char* xdg = env("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "succubus-cafe";
+  const char* home = env("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "succubus-cafe";
+  return std::nullopt;
+}
+
+fs::path assetRoot(const EnvLookup& env) {
+  const char* assets = env("SUCCUBUS_ASSETS");
+  if (assets && *assets) return assets;
+  return SUCCUBUS_ASSET_ROOT;
+}
+
+int run(const Options& options, std::ostream& out, std::ostream& err) {
+  const EnvLookup env = [](const char* name) -> const char* { return std::getenv(name); };
+
+  // The script is checked whole before the save is touched.
+  std::optional<eng::Script> script;
+  if (options.scriptFile) {
+    try {
+      script = eng::Script::load(*options.scriptFile);
+    } catch (const eng::ScriptSyntaxError& e) {
+      err << "error: " << e.what() << '\n';
+      return 2;
+    }
+  }
+  if (!options.headless) err << "note: there is no window backend yet; running headless\n";
+  // Scripts always run on the fake clock; so does --headless.
+  const bool fakeTime = options.headless || script.has_value();
+
+  const StartupSettings settings =
+      options.configFile ? loadConfig(*options.configFile, err) : StartupSettings{};
+
+  const auto dir = dataDirectory(options, env);
+  if (!dir) {
+    err << "error: cannot find a data directory: HOME is not set (use --data-dir DIR)\n";
+    return 1;
+  }
+
+  try {
+    // Declared before the runtime: components may still save while it tears down.
+    std::unique_ptr<eng::PrefsStore> prefs = openSave(*dir);
+    const eng::Resources resources(assetRoot(env));
+    eng::FakeClock fakeClock;
+    eng::SystemClock systemClock;
+    eng::Clock& clock = fakeTime ? static_cast<eng::Clock&>(fakeClock) : systemClock;
+    eng::Random random(options.seed
+                           ? *options.seed
+                           : static_cast<std::uint64_t>(
+                                 std::chrono::system_clock::now().time_since_epoch().count()));
+    eng::Runtime rt(clock, random);
+    rt.setPrefs(prefs.get());
+    rt.setResources(&resources);
+    scenes::registerAll(rt, settings);
+
+    // Start-up: the first frame completes the load of the start-up scene.
+    rt.loadSceneAsync(scenes::kStartupScene);
+    if (fakeTime) fakeClock.advance(kFrameSeconds);
+    rt.step(static_cast<float>(kFrameSeconds));
+
+    if (script) {
+      eng::ScriptRunner runner(rt, fakeClock, prefs.get(), out, err);
+      const int code = runner.run(*script);
+      out.flush();
+      return code;
+    }
+    runRealtime(rt, fakeTime ? &fakeClock : nullptr, out);
+    out.flush();
+    return 0;
+  } catch (const std::exception& e) {
+    out.flush();
+    err << "error: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// The app: the save's folder, the runtime, start-up, and the loop (real time, or a script on
+// the fake clock).
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Reads an environment variable; nullptr when unset.
+using EnvLookup = std::function<const char*(const char*)>;
+
+// --data-dir, else $XDG_DATA_HOME/succubus-cafe (when absolute), else
+// $HOME/.local/share/succubus-cafe; nullopt when none of them is set.
+std::optional<std::filesystem::path> dataDirectory(const Options& options, const EnvLookup& env);
+
+// $SUCCUBUS_ASSETS when set, else the repository's assets/ folder this build was made from.
+std::filesystem::path assetRoot(const EnvLookup& env);
+
+// Runs the game as the options say; returns the process's exit code: 0 when done (the script's
+// end, quit, or SIGINT/SIGTERM in the real-time loop), 1 on a failure (one line on err), 2 for
+// a script that cannot be read or has a malformed line.
+int run(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

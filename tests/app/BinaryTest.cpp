@@ -1,0 +1,305 @@
+// The built binary, run as a person or CI would: headless, a temp data dir, a script.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+struct Result {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// A process of the binary with stdout and stderr going to files in dir.
+class Process {
+ public:
+  Process(const fs::path& dir, const std::vector<std::string>& args,
+          const std::map<std::string, std::string>& env)
+      : outFile_(dir / "stdout.txt"), errFile_(dir / "stderr.txt") {
+    std::vector<std::string> argStore{SUCCUBUS_BINARY};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // The test's own environment, without a data home that could reach the real save.
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) {
+      const std::string kv = *e;
+      const std::string key = kv.substr(0, kv.find('='));
+      if (!env.contains(key) && key != "XDG_DATA_HOME" && key != "SUCCUBUS_ASSETS")
+        envStore.push_back(kv);
+    }
+    for (auto& [k, v] : env) envStore.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int rc = posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) pid_ = -1;
+  }
+  ~Process() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+  void signal(int sig) const { ::kill(pid_, sig); }
+  std::string out() const { return readFile(outFile_); }
+
+  // Waits for the exit; a process still running after the limit is killed and reads as -1.
+  Result wait(std::chrono::seconds limit = std::chrono::seconds(120)) {
+    Result r;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (pid_ > 0) {
+      const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+      if (done == pid_) {
+        pid_ = -1;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        break;
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    r.out = readFile(outFile_);
+    r.err = readFile(errFile_);
+    return r;
+  }
+
+ private:
+  fs::path outFile_, errFile_;
+  pid_t pid_ = -1;
+};
+
+struct BinaryTest : ::testing::Test {
+  fs::path tmp;
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "succubus-bin-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    tmp = pattern;
+  }
+  void TearDown() override { fs::remove_all(tmp); }
+
+  fs::path write(const std::string& name, const std::string& text) {
+    const fs::path p = tmp / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+  Result run(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
+    Process p(tmp, args, env);
+    EXPECT_TRUE(p.started()) << SUCCUBUS_BINARY;
+    return p.wait();
+  }
+  Result runScript(const std::string& script, const fs::path& dataDir,
+                   const std::map<std::string, std::string>& env = {}) {
+    const fs::path file = write("script.txt", script);
+    return run(
+        {"--headless", "--seed", "1", "--data-dir", dataDir.string(), "--script", file.string()},
+        env);
+  }
+};
+
+TEST_F(BinaryTest, StartUpCreatesTheSaveAndPrefPrintsARecord) {
+  const fs::path data = tmp / "new" / "data";
+  const Result r = runScript("frames 1\npref 0PLAYER\npref NoSuchKey\n", data);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "") << "normal play logs nothing";
+  EXPECT_TRUE(fs::is_regular_file(data / "prefs.sqlite3"));
+  const auto out = lines(r.out);
+  ASSERT_EQ(out.size(), 2u) << r.out;
+  const auto record = nlohmann::json::parse(out[0], nullptr, false);
+  EXPECT_TRUE(record.is_object()) << out[0];
+  EXPECT_EQ(out[1], "<absent>");
+}
+
+TEST_F(BinaryTest, TheSaveIsReadBackOnTheNextRun) {
+  const fs::path data = tmp / "data";
+  const Result first = runScript("pref 0PLAYER\n", data);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const Result second = runScript("pref 0PLAYER\n", data);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(BinaryTest, ADataDirThatCannotBeCreatedStopsWithOneLine) {
+  write("file", "not a folder");
+  const Result r = runScript("frames 1\n", tmp / "file" / "data");
+  EXPECT_EQ(r.exitCode, 1);
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with("error: cannot create the data directory " +
+                                 (tmp / "file" / "data").string()))
+      << err[0];
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(BinaryTest, ALockedSaveStopsWithOneLine) {
+  const fs::path data = tmp / "data";
+  fs::create_directories(data);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); BEGIN EXCLUSIVE;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const Result r = runScript("frames 1\n", data);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(r.exitCode, 1);
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with("error: ")) << err[0];
+  EXPECT_NE(err[0].find("locked"), std::string::npos) << err[0];
+  EXPECT_NE(err[0].find("prefs.sqlite3"), std::string::npos) << err[0];
+}
+
+TEST_F(BinaryTest, ABrokenAuthoredTableStopsWithOneLineNamingFileAndRow) {
+  const fs::path assets = tmp / "assets";
+  fs::create_directories(assets);
+  fs::copy(fs::path(SUCCUBUS_SOURCE_DIR) / "assets" / "master", assets / "master",
+           fs::copy_options::recursive);
+  const fs::path table = assets / "master" / "Succubus.json";
+  auto rows = nlohmann::ordered_json::parse(readFile(table));
+  ASSERT_TRUE(rows.is_array() && rows.size() >= 2);
+  rows[1]["NotAMember"] = 1;
+  std::ofstream(table) << rows.dump(1);
+
+  const Result r = runScript("frames 1\n", tmp / "data", {{"SUCCUBUS_ASSETS", assets.string()}});
+  EXPECT_EQ(r.exitCode, 1);
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with("error: ")) << err[0];
+  EXPECT_NE(err[0].find("Succubus.json"), std::string::npos) << err[0];
+  EXPECT_NE(err[0].find("row"), std::string::npos) << err[0];
+}
+
+TEST_F(BinaryTest, AFailingExpectExitsOneNamingTheLine) {
+  const Result r =
+      runScript("# check\nframes 1\nexpect Startup active false\nframes 1\n", tmp / "data");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err,
+            (tmp / "script.txt").string() + ":3: expected Startup active = false, got true\n");
+}
+
+TEST_F(BinaryTest, AMalformedScriptExitsTwoBeforeTouchingTheSave) {
+  const Result r = runScript("frames 1\nwait a while\n", tmp / "data");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "error: " + (tmp / "script.txt").string() + ":2: usage: wait SECONDS\n");
+  EXPECT_FALSE(fs::exists(tmp / "data"));
+
+  const Result missing = run({"--headless", "--data-dir", (tmp / "data").string(), "--script",
+                              (tmp / "none.txt").string()});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("none.txt: cannot read the script"), std::string::npos) << missing.err;
+}
+
+TEST_F(BinaryTest, BadArgumentsExitTwoWithTheUsage) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--bogus"}, {"--seed", "x"}, {"--window", "1x"}, {"--headless", "stray"}}) {
+    const Result r = run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    const auto err = lines(r.err);
+    ASSERT_EQ(err.size(), 2u) << r.err;
+    EXPECT_TRUE(err[0].starts_with("succubus-cafe: ")) << err[0];
+    EXPECT_TRUE(err[1].starts_with("usage: succubus-cafe ")) << err[1];
+  }
+  const Result help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: succubus-cafe ")) << help.out;
+}
+
+TEST_F(BinaryTest, WithoutHeadlessItSaysSoAndRunsHeadless) {
+  const fs::path config = write("c.toml", "ServiceSkip = true\nNoSuchSwitch = 1\n");
+  const fs::path script = write("s.txt", "frames 1\nexpect Startup active true\n");
+  const Result r = run({"--data-dir", (tmp / "data").string(), "--config", config.string(),
+                        "--script", script.string(), "--window", "540x960", "--mute"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 2u) << r.err;
+  EXPECT_EQ(err[0], "note: there is no window backend yet; running headless");
+  EXPECT_EQ(err[1], "warning: " + config.string() + ":2: unknown key \"NoSuchSwitch\"; ignored");
+}
+
+TEST_F(BinaryTest, RealTimeHeadlessPrintsTheTreeOnceAndStopsOnSignals) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    Process p(tmp, {"--headless", "--data-dir", (tmp / "data").string()}, {});
+    ASSERT_TRUE(p.started());
+    // The tree appears once the start-up scene has handed over; give a slow machine time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (p.out().find("TitleCanvas") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    p.signal(sig);
+    const Result r = p.wait();
+    EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto out = lines(r.out);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "scene DontDestroyOnLoad"), 1) << r.out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), "  Startup"), 1) << r.out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), "  TitleCanvas"), 1) << r.out;
+  }
+}
+
+TEST_F(BinaryTest, EveryScenarioPasses) {
+  const fs::path dir = fs::path(SUCCUBUS_SOURCE_DIR) / "tests" / "scenarios";
+  std::vector<fs::path> scripts;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".txt") scripts.push_back(e.path());
+  std::sort(scripts.begin(), scripts.end());
+  ASSERT_FALSE(scripts.empty()) << dir;
+  for (const auto& s : scripts) {
+    const fs::path data = tmp / ("data-" + s.stem().string());
+    const Result r =
+        run({"--headless", "--seed", "1", "--data-dir", data.string(), "--script", s.string()});
+    EXPECT_EQ(r.exitCode, 0) << s.filename() << ":\n" << r.err;
+  }
+}
+
+}  // namespace
