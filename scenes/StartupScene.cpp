@@ -34,13 +34,7 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
 
   // Its awake() runs when the scene activates; the managers below are active by then.
   auto* startup = root->addComponent<Startup>();
-  startup->StartSceneType = settings.StartSceneType;
-  startup->ServiceSkip = settings.ServiceSkip;
-  startup->ToPutStaminaAdEveryTime = settings.ToPutStaminaAdEveryTime;
-  startup->Production = settings.Production;
-  startup->AdID = settings.AdID;
-  startup->AdUnit = settings.AdUnit;
-  startup->AdReward = settings.AdReward;
+  static_cast<StartupSettings&>(*startup) = settings;
 }
 
 }  // namespace scenes

@@ -20,6 +20,29 @@ Object::Object(Runtime& rt, std::string name)
   anchor_->ptr = this;
 }
 
+std::unique_ptr<Object> Object::takeOwned(std::vector<std::unique_ptr<Object>>& list,
+                                          const Object* o) {
+  auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<Object> self = std::move(*it);
+  list.erase(it);
+  return self;
+}
+
+std::unique_ptr<Object> Object::cloneBare() const {
+  std::unique_ptr<Object> o(new Object(*runtime_, name_));
+  o->activeSelf_ = activeSelf_;
+  o->anchored_ = anchored_;
+  o->z_ = z_;
+  o->scale_ = scale_;
+  o->rotation_ = rotation_;
+  o->anchorMin_ = anchorMin_;
+  o->anchorMax_ = anchorMax_;
+  o->pivot_ = pivot_;
+  o->sizeDelta_ = sizeDelta_;
+  return o;
+}
+
 Object::~Object() {
   anchor_->ptr = nullptr;
   components_.clear();
@@ -51,10 +74,8 @@ int Object::siblingIndex() const {
 void Object::setSiblingIndex(int index) {
   auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
   if (!list) return;
-  auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
-  if (it == list->end()) return;
-  auto self = std::move(*it);
-  list->erase(it);
+  std::unique_ptr<Object> self = takeOwned(*list, this);
+  if (!self) return;
   std::size_t at = std::clamp<std::size_t>(index < 0 ? 0 : std::size_t(index), 0, list->size());
   list->insert(list->begin() + std::ptrdiff_t(at), std::move(self));
 }
@@ -118,19 +139,12 @@ void Object::setParent(Object* newParent, bool keepWorld) {
   Vec2 ws = worldScale();
 
   std::unique_ptr<Object> self;
-  auto takeFrom = [&](std::vector<std::unique_ptr<Object>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
-    if (it == list.end()) return false;
-    self = std::move(*it);
-    list.erase(it);
-    return true;
-  };
   if (parent_) {
-    takeFrom(parent_->children_);
+    self = takeOwned(parent_->children_, this);
   } else if (scene_) {
-    takeFrom(scene_->roots_);
+    self = takeOwned(scene_->roots_, this);
   } else {
-    runtime_->takeDetached(this, self);
+    self = runtime_->takeDetached(this);
   }
   assert(self);
   if (!self) return;

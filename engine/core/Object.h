@@ -127,6 +127,11 @@ class Object {
   friend const AnchorPtr& detail::anchorOf(const Object*);
 
   Object(Runtime& rt, std::string name);
+  // Moves o's owning pointer out of list; null when o is not in it.
+  static std::unique_ptr<Object> takeOwned(std::vector<std::unique_ptr<Object>>& list,
+                                           const Object* o);
+  // A copy of this object's own settings (no children, no components).
+  std::unique_ptr<Object> cloneBare() const;
   Vec2 anchorReference() const;
   Vec2 parentSize() const;
   void attach(std::unique_ptr<Component> c);

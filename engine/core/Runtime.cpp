@@ -143,11 +143,8 @@ void Runtime::dontDestroyOnLoad(Object* o) {
   if (!o) return;
   Object* r = o->root();
   if (r->scene_ == persistent_.get() || !r->scene_) return;
-  auto& roots = r->scene_->roots_;
-  auto it = std::find_if(roots.begin(), roots.end(), [r](auto& p) { return p.get() == r; });
-  if (it == roots.end()) return;
-  auto self = std::move(*it);
-  roots.erase(it);
+  std::unique_ptr<Object> self = Object::takeOwned(r->scene_->roots_, r);
+  if (!self) return;
   persistent_->roots_.push_back(std::move(self));
   r->setSceneRecursive(persistent_.get());
   r->refreshHierarchy();  // the kept-alive scene is always loaded
@@ -258,47 +255,25 @@ Object* Runtime::find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
-namespace {
-// First pass: the clone's objects, without components, and the anchor map.
-std::unique_ptr<Object> cloneStructure(
-    const Object& src, detail::CloneMap& map,
-    std::vector<std::pair<const Component*, AnchorPtr>>& comps, std::vector<Object*>& owners,
-    const std::function<std::unique_ptr<Object>(const Object&)>& make) {
-  std::unique_ptr<Object> dst = make(src);
-  map.map[detail::anchorOf(&src).get()] = detail::anchorOf(dst.get());
-  for (auto& c : src.components()) {
-    auto a = std::make_shared<Anchor>();
-    a->isComponent = true;
-    map.map[detail::anchorOf(c.get()).get()] = a;
-    comps.emplace_back(c.get(), a);
-    owners.push_back(dst.get());
-  }
-  return dst;
-}
-}  // namespace
-
 Object* Runtime::instantiate(const Object& original, Object* parent, bool keepWorld) {
+  // Build the object tree first, with a fresh anchor for every component, so that every Ref
+  // target of the clone exists before the components are copied.
   detail::CloneMap map;
-  std::vector<std::pair<const Component*, AnchorPtr>> comps;
-  std::vector<Object*> owners;
-
-  // Build the object tree first so that every Ref target exists before components are copied.
-  std::function<std::unique_ptr<Object>(const Object&)> make;
-  make = [&](const Object& src) {
-    std::unique_ptr<Object> o(new Object(*this, src.name_));
-    o->activeSelf_ = src.activeSelf_;
-    o->anchored_ = src.anchored_;
-    o->z_ = src.z_;
-    o->scale_ = src.scale_;
-    o->rotation_ = src.rotation_;
-    o->anchorMin_ = src.anchorMin_;
-    o->anchorMax_ = src.anchorMax_;
-    o->pivot_ = src.pivot_;
-    o->sizeDelta_ = src.sizeDelta_;
-    return o;
+  struct Pending {
+    const Component* source;
+    AnchorPtr anchor;
+    Object* owner;
   };
+  std::vector<Pending> comps;
   std::function<std::unique_ptr<Object>(const Object&)> build = [&](const Object& src) {
-    auto dst = cloneStructure(src, map, comps, owners, make);
+    std::unique_ptr<Object> dst = src.cloneBare();
+    map.map[detail::anchorOf(&src).get()] = detail::anchorOf(dst.get());
+    for (auto& c : src.components_) {
+      auto a = std::make_shared<Anchor>();
+      a->isComponent = true;
+      map.map[detail::anchorOf(c.get()).get()] = a;
+      comps.push_back({c.get(), a, dst.get()});
+    }
     for (auto& ch : src.children_) {
       if (ch->destroyQueued_) continue;
       auto c = build(*ch);
@@ -310,20 +285,17 @@ Object* Runtime::instantiate(const Object& original, Object* parent, bool keepWo
   std::unique_ptr<Object> clone = build(original);
   clone->name_ = original.name_ + "(Clone)";
 
-  {
-    detail::CloneMap* saved = detail::activeCloneMap;
-    detail::activeCloneMap = &map;
-    for (std::size_t i = 0; i < comps.size(); ++i) {
-      std::unique_ptr<Component> c = comps[i].first->cloneComponent();
-      AnchorPtr& a = comps[i].second;
-      c->anchor_->ptr = nullptr;
-      c->anchor_ = a;
-      a->ptr = c.get();
-      c->object_ = owners[i];
-      owners[i]->components_.push_back(std::move(c));
-    }
-    detail::activeCloneMap = saved;
+  detail::CloneMap* saved = detail::activeCloneMap;
+  detail::activeCloneMap = &map;  // Ref copies made now point into the clone
+  for (Pending& p : comps) {
+    std::unique_ptr<Component> c = p.source->cloneComponent();
+    c->anchor_->ptr = nullptr;
+    c->anchor_ = p.anchor;
+    p.anchor->ptr = c.get();
+    c->object_ = p.owner;
+    p.owner->components_.push_back(std::move(c));
   }
+  detail::activeCloneMap = saved;
 
   Object* raw = clone.get();
   Vec3 wp = original.worldPosition();
@@ -337,19 +309,12 @@ Object* Runtime::instantiate(const Object& original, Object* parent, bool keepWo
   return raw;
 }
 
-void Runtime::takeDetached(Object* o, std::unique_ptr<Object>& out) {
-  auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
-    if (it == list.end()) return false;
-    out = std::move(*it);
-    list.erase(it);
-    return true;
-  };
-  if (take(detached_)) return;
+std::unique_ptr<Object> Runtime::takeDetached(const Object* o) {
+  if (auto self = Object::takeOwned(detached_, o)) return self;
   // Prefabs may be re-parented into a hierarchy too (rare; they then stop being templates).
   for (auto& s : scenes_)
-    if (take(s->prefabs_)) return;
-  take(persistent_->prefabs_);
+    if (auto self = Object::takeOwned(s->prefabs_, o)) return self;
+  return Object::takeOwned(persistent_->prefabs_, o);
 }
 
 // ---------------------------------------------------------------- pause
@@ -440,19 +405,12 @@ void Runtime::destroyNow(Object* o) {
   fireDestroy(o);  // routines started by onDestroy end with the object too
 
   std::unique_ptr<Object> self;
-  auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [o](auto& p) { return p.get() == o; });
-    if (it == list.end()) return false;
-    self = std::move(*it);
-    list.erase(it);
-    return true;
-  };
   if (o->parent_) {
-    take(o->parent_->children_);
+    self = Object::takeOwned(o->parent_->children_, o);
   } else if (o->scene_) {
-    take(o->scene_->roots_);
+    self = Object::takeOwned(o->scene_->roots_, o);
   } else {
-    takeDetached(o, self);
+    self = takeDetached(o);
   }
   // self goes out of scope here: the subtree is freed and all handles to it read as empty.
 }

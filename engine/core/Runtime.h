@@ -136,7 +136,7 @@ class Runtime {
   void queueDestroy(Component* c);
   void queueStart(Component* c) { startQueue_.emplace_back(c); }
   void destroyNow(Object* o);
-  void takeDetached(Object* o, std::unique_ptr<Object>& out);
+  std::unique_ptr<Object> takeDetached(const Object* o);
   void keepDetached(std::unique_ptr<Object> o) { detached_.push_back(std::move(o)); }
   void activateScene(Scene* s);
   void destroyComponentNow(Component* c);
