@@ -154,7 +154,8 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     newParent->children_.push_back(std::move(self));
     setSceneRecursive(newParent->scene_);
   } else {
-    Scene* s = scene_ ? scene_ : runtime_->active_;
+    Scene* s =
+        scene_ ? scene_ : (runtime_->active_ ? runtime_->active_ : runtime_->persistent_.get());
     parent_ = nullptr;
     if (s) {
       s->roots_.push_back(std::move(self));
