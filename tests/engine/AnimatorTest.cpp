@@ -2,6 +2,8 @@
 // real runtime on a fake clock in 1/60 s frames.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -40,10 +42,7 @@ AnimationClip moveX(std::string name, float length, bool loop = false) {
   return c;
 }
 
-struct AnimatorFixture : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
+struct AnimatorFixture : ::testing::Test, testsupport::EngineWorld {
   Object* obj = nullptr;
   Animator* anim = nullptr;
   Receiver* recv = nullptr;
@@ -52,12 +51,6 @@ struct AnimatorFixture : ::testing::Test {
     obj = rt.createObject("Dialog");
     recv = obj->addComponent<Receiver>();
     anim = obj->addComponent<Animator>();
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      clock.advance(1.0 / 60);
-      rt.step(1.0f / 60);
-    }
   }
   float x() const { return obj->localPosition().x; }
 };

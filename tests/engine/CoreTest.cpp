@@ -1,6 +1,8 @@
 // Scene objects, components, lifecycle, finding, cloning, handles and scenes.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -36,19 +38,10 @@ class Linker : public ComponentT<Linker> {
   ObjectRef outside;
 };
 
-struct CoreFixture : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
+struct CoreFixture : ::testing::Test, testsupport::EngineWorld {
   std::vector<std::string> log;
   void SetUp() override { gLog = &log; }
   void TearDown() override { gLog = nullptr; }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      clock.advance(1.0 / 60);
-      rt.step(1.0f / 60);
-    }
-  }
   void load(const std::string& name, LoadMode mode = LoadMode::Single) {
     rt.loadSceneAsync(name, mode);
     step();

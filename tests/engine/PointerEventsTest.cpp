@@ -1,6 +1,8 @@
 // Pointer events on real scenes: hit targets, bubbling, clicks, drags, drops, enter and leave.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -113,10 +115,7 @@ Object* box(Object* parent, const std::string& name, Vec2 centre, Vec2 size) {
   return o;
 }
 
-struct PointerEventsTest : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
+struct PointerEventsTest : ::testing::Test, testsupport::EngineWorld {
   std::vector<std::string> log;
   EventSystem* es = nullptr;
   void SetUp() override {
@@ -124,10 +123,6 @@ struct PointerEventsTest : ::testing::Test {
     es = &rt.service<EventSystem>();
   }
   void TearDown() override { gLog = nullptr; }
-  void step() {
-    clock.advance(1.0 / 60);
-    rt.step(1.0f / 60);
-  }
   void load(std::function<void(Scene&)> builder) {
     rt.registerScene("s", std::move(builder));
     rt.loadSceneAsync("s");

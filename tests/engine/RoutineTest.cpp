@@ -1,6 +1,8 @@
 // Timed routines: their waits, sub-routines, and when they stop.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -17,25 +19,18 @@ class Host : public ComponentT<Host> {
   void note(const std::string& s) { log.push_back(s); }
 };
 
-struct RoutineFixture : ::testing::Test {
-  FakeClock clock;
-  Random random{3};
-  Runtime rt{clock, random};
+struct RoutineFixture : ::testing::Test, testsupport::EngineWorld {
   Host* host = nullptr;
   void SetUp() override {
     rt.registerScene("s", [this](Scene& s) { host = s.createRoot("Host")->addComponent<Host>(); });
     rt.registerScene("other", [](Scene& s) { s.createRoot("Other"); });
     rt.loadSceneAsync("s");
-    frame();
-  }
-  void frame(float dt = 1.0f / 60) {
-    clock.advance(dt);
-    rt.step(dt);
+    step();
   }
   // Frames until the log has n entries; returns the frames taken, or -1.
   int framesUntil(std::size_t n, int limit = 2000) {
     for (int i = 1; i <= limit; ++i) {
-      frame();
+      step();
       if (host->log.size() >= n) return i;
     }
     return -1;
@@ -74,7 +69,7 @@ TEST_F(RoutineFixture, RealTimeWaitsIgnoreTimeScaleAndCountPausedTime) {
   host->log.clear();
   host->startRoutine(waitReal(host, 5));
   clock.advance(10);  // the app was in the background; no frames ran
-  frame();
+  step();
   EXPECT_EQ(host->log.size(), 1u);
 }
 
@@ -88,9 +83,9 @@ Routine frames(Host* h) {
 TEST_F(RoutineFixture, NextFrameWaitsExactlyOneFrame) {
   host->startRoutine(frames(host));
   EXPECT_TRUE(host->log.empty());
-  frame();
+  step();
   EXPECT_EQ(host->log.size(), 1u);
-  frame();
+  step();
   EXPECT_EQ(host->log.size(), 2u);
 }
 
@@ -102,7 +97,7 @@ Routine loadThen(Host* h, Runtime& rt) {
 TEST_F(RoutineFixture, WaitsForASceneLoad) {
   host->startRoutine(loadThen(host, rt));
   EXPECT_TRUE(host->log.empty());
-  frame();
+  step();
   EXPECT_EQ(host->log, (std::vector<std::string>{"loaded"}));
 }
 
@@ -134,21 +129,21 @@ Routine forever(Host* h) {
 
 TEST_F(RoutineFixture, DeactivationStopsRoutinesForGood) {
   RoutineHandle r = host->startRoutine(forever(host));
-  frame();
+  step();
   EXPECT_TRUE(r.running());
   host->object()->setActive(false);
   EXPECT_FALSE(r.running());
   host->object()->setActive(true);
   std::size_t n = host->log.size();
-  frame();
-  frame();
+  step();
+  step();
   EXPECT_EQ(host->log.size(), n) << "reactivation does not restart them";
 }
 
 TEST_F(RoutineFixture, DestructionStopsRoutines) {
   RoutineHandle r = host->startRoutine(waitGame(host, 0.1));
   host->object()->destroy();
-  for (int i = 0; i < 20; ++i) frame();
+  for (int i = 0; i < 20; ++i) step();
   EXPECT_FALSE(r.running());
   // The host is gone; nothing may touch it. Reaching here without a crash is the point,
   // and the handle reports the routine as stopped.
@@ -178,7 +173,7 @@ Routine switchOff(Host* h) {
 
 TEST_F(RoutineFixture, ARoutineThatDeactivatesItsOwnObjectEndsSafely) {
   host->startRoutine(switchOff(host));
-  for (int i = 0; i < 5; ++i) frame();
+  for (int i = 0; i < 5; ++i) step();
   EXPECT_EQ(host->log, (std::vector<std::string>{"off", "after off"}));
 }
 
@@ -186,8 +181,8 @@ TEST_F(RoutineFixture, KeptAliveObjectsKeepTheirRoutinesAcrossLoads) {
   rt.dontDestroyOnLoad(host->object());
   RoutineHandle r = host->startRoutine(forever(host));
   rt.loadSceneAsync("other");
-  frame();
-  frame();
+  step();
+  step();
   EXPECT_TRUE(r.running());
   EXPECT_NE(rt.find("Host"), nullptr);
   EXPECT_NE(rt.find("Other"), nullptr);
@@ -201,8 +196,8 @@ Routine throws(Host* h) {
 
 TEST_F(RoutineFixture, AnExceptionInARoutineReachesTheFrameStep) {
   host->startRoutine(throws(host));
-  EXPECT_THROW(frame(), std::runtime_error);
-  EXPECT_NO_THROW(frame());
+  EXPECT_THROW(step(), std::runtime_error);
+  EXPECT_NO_THROW(step());
 }
 
 }  // namespace

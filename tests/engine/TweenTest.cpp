@@ -1,6 +1,8 @@
 // Tweens, eases and sequences, driven by a real runtime on a fake clock in 1/60 s frames.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -25,21 +27,12 @@ class OnUpdate : public ComponentT<OnUpdate> {
   }
 };
 
-struct TweenFixture : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
+struct TweenFixture : ::testing::Test, testsupport::EngineWorld {
   Object* obj = nullptr;
 
   void SetUp() override {
     obj = rt.createObject("A");
     obj->setSize({100, 100});
-  }
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      clock.advance(1.0 / 60);
-      rt.step(kFrame);
-    }
   }
   // Runs fn inside the next frame step's update phase.
   void duringNextStep(std::function<void()> fn) {

@@ -1,6 +1,8 @@
 // The typewriter effect on labels: reveal over game time, progress, jumping ahead.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
@@ -9,10 +11,7 @@ using namespace eng;
 
 namespace {
 
-struct TypewriterTest : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
+struct TypewriterTest : ::testing::Test, testsupport::EngineWorld {
   Label* label = nullptr;
   Typewriter* typer = nullptr;
   void SetUp() override {
@@ -22,15 +21,9 @@ struct TypewriterTest : ::testing::Test {
       o->addComponent<Typewriter>();
     });
     rt.loadSceneAsync("adventure");
-    frames(1);
+    step(1);
     label = rt.find("ConversationText")->getComponent<Label>();
     typer = rt.find("ConversationText")->getComponent<Typewriter>();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock.advance(1.0 / 60);
-      rt.step(1.0f / 60);
-    }
   }
 };
 
@@ -48,40 +41,40 @@ TEST_F(TypewriterTest, RevealsCodePointsOfThePlainTextOverGameTime) {
     float progress;
   } steps[] = {{1, 0, 0.5f / 12}, {1, 1, 1.0f / 12}, {10, 6, 0.5f}, {11, 11, 11.5f / 12}};
   for (auto& s : steps) {
-    frames(s.frames);
+    step(s.frames);
     EXPECT_EQ(label->visibleCharacters, s.visible);
     EXPECT_NEAR(typer->progress(), s.progress, 1e-4);
   }
-  frames(1);
+  step(1);
   EXPECT_EQ(typer->progress(), 1);
   EXPECT_EQ(label->visibleCharacters, -1);
-  frames(5);
+  step(5);
   EXPECT_EQ(typer->progress(), 1);
 
   // Game time: a paused game types nothing.
   typer->play();
   rt.setTimeScale(0);
-  frames(30);
+  step(30);
   EXPECT_EQ(typer->progress(), 0);
   rt.setTimeScale(2);
-  frames(3);  // 0.1 game seconds
+  step(3);  // 0.1 game seconds
   EXPECT_EQ(label->visibleCharacters, 3);
 }
 
 TEST_F(TypewriterTest, SetProgressJumpsAndOneRevealsEverything) {
   label->text = "次のレベルまで…";  // 8 characters
   typer->play();
-  frames(4);
+  step(4);
   typer->setProgress(1);  // a tap during the reveal completes the line at once
   EXPECT_EQ(typer->progress(), 1);
   EXPECT_EQ(label->visibleCharacters, -1);
-  frames(3);
+  step(3);
   EXPECT_EQ(label->visibleCharacters, -1);
 
   typer->play();
   typer->setProgress(0.5f);
   EXPECT_EQ(label->visibleCharacters, 4);
-  frames(2);  // goes on typing from there
+  step(2);  // goes on typing from there
   EXPECT_EQ(label->visibleCharacters, 5);
   typer->setProgress(-3);
   EXPECT_EQ(label->visibleCharacters, 0);
@@ -98,7 +91,7 @@ TEST_F(TypewriterTest, PlayRestartsWithTheCurrentTextAndEmptyTextIsDone) {
 
   label->text = "はい";
   typer->play();
-  frames(4);
+  step(4);
   EXPECT_EQ(typer->progress(), 1);
   label->text = "つぎのセリフ";
   typer->play();

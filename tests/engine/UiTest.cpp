@@ -1,6 +1,8 @@
 // The UI model: drawing order and hit tests, rich text, images, sliders and scroll views.
 #include <gtest/gtest.h>
 
+#include "tests/support/EngineWorld.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,16 +39,7 @@ Object* box(Object* parent, const std::string& name, Vec2 centre, Vec2 size, boo
   return o;
 }
 
-struct UiTest : ::testing::Test {
-  FakeClock clock;
-  Random random{7};
-  Runtime rt{clock, random};
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      clock.advance(1.0 / 60);
-      rt.step(1.0f / 60);
-    }
-  }
+struct UiTest : ::testing::Test, testsupport::EngineWorld {
   void load(const std::string& name, std::function<void(Scene&)> builder,
             LoadMode mode = LoadMode::Single) {
     rt.registerScene(name, std::move(builder));
