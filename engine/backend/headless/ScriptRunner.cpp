@@ -136,14 +136,14 @@ std::vector<std::string> splitScriptWords(std::string_view line) {
 
 namespace {
 
-struct CommandSpec {
+struct CommandForm {
   std::string_view name;
   Kind kind;
   std::size_t minArgs, maxArgs;
   std::string_view usage;
 };
 
-constexpr std::array<CommandSpec, 10> kCommands = {{
+constexpr std::array<CommandForm, 10> kCommands = {{
     {"wait", Kind::Wait, 1, 1, "wait SECONDS"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"tap", Kind::Tap, 1, 1, "tap PATH"},
@@ -158,19 +158,19 @@ constexpr std::array<CommandSpec, 10> kCommands = {{
 
 ScriptCommand parseCommand(std::vector<std::string> words, int line) {
   const std::string name = words.front();
-  const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [&](const CommandSpec& s) { return s.name == name; });
-  if (spec == kCommands.end()) throw std::invalid_argument("unknown command " + asWritten(name));
+  const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [&](const CommandForm& s) { return s.name == name; });
+  if (entry == kCommands.end()) throw std::invalid_argument("unknown command " + asWritten(name));
   ScriptCommand c;
-  c.kind = spec->kind;
+  c.kind = entry->kind;
   c.line = line;
   c.args.assign(words.begin() + 1, words.end());
-  if (c.args.size() < spec->minArgs || c.args.size() > spec->maxArgs)
-    throw std::invalid_argument("usage: " + std::string(spec->usage));
+  if (c.args.size() < entry->minArgs || c.args.size() > entry->maxArgs)
+    throw std::invalid_argument("usage: " + std::string(entry->usage));
   // Only an expected value may be empty (an empty text or sprite).
   for (std::size_t i = 0; i < c.args.size(); ++i)
     if (c.args[i].empty() && !(c.kind == Kind::Expect && i == 2))
-      throw std::invalid_argument("usage: " + std::string(spec->usage) + " (an empty word)");
+      throw std::invalid_argument("usage: " + std::string(entry->usage) + " (an empty word)");
 
   switch (c.kind) {
     case Kind::Wait:
