@@ -39,52 +39,24 @@ std::string_view UserData::TypeName(DATA_TYPE t) {
   return "";
 }
 
-std::vector<MasterData::Param>& UserData::table(DATA_TYPE t) {
+UserData::Slot UserData::slot(DATA_TYPE t) {
   switch (t) {
     case DATA_TYPE::PLAYER:
-      return Player;
+      return {Player, MasterDataPlayer.get()};
     case DATA_TYPE::SUCCUBUS:
-      return Succubus;
+      return {Succubus, MasterDataSuccubus.get()};
     case DATA_TYPE::BRAVE:
-      return Brave;
+      return {Brave, MasterDataBrave.get()};
     case DATA_TYPE::STORY:
-      return Story;
+      return {Story, MasterDataStory.get()};
     case DATA_TYPE::SKILL:
-      return Skill;
+      return {Skill, MasterDataSkill.get()};
     case DATA_TYPE::LVDESIGN:
-      return LvDesign;
+      return {LvDesign, MasterDataLvDesign.get()};
     case DATA_TYPE::BONUS:
-      return Bonus;
+      return {Bonus, MasterDataBonus.get()};
   }
-  return Player;
-}
-
-const MasterData* UserData::authored(DATA_TYPE t) const {
-  const std::shared_ptr<const MasterData>* p = nullptr;
-  switch (t) {
-    case DATA_TYPE::PLAYER:
-      p = &MasterDataPlayer;
-      break;
-    case DATA_TYPE::SUCCUBUS:
-      p = &MasterDataSuccubus;
-      break;
-    case DATA_TYPE::BRAVE:
-      p = &MasterDataBrave;
-      break;
-    case DATA_TYPE::STORY:
-      p = &MasterDataStory;
-      break;
-    case DATA_TYPE::SKILL:
-      p = &MasterDataSkill;
-      break;
-    case DATA_TYPE::LVDESIGN:
-      p = &MasterDataLvDesign;
-      break;
-    case DATA_TYPE::BONUS:
-      p = &MasterDataBonus;
-      break;
-  }
-  return p && *p ? p->get() : nullptr;
+  return {Player, MasterDataPlayer.get()};
 }
 
 eng::PrefsStore& UserData::store() const {
@@ -101,15 +73,15 @@ void UserData::StartUpUserData() {
   bool saveExists = store().getString(keyOf(0, DATA_TYPE::PLAYER)).value_or("") != "";
   if (saveExists) {
     for (DATA_TYPE t : kAllTypes) {
-      const MasterData* a = authored(t);
-      table(t).assign(a ? a->param.size() : 0, MasterData::Param{});
+      Slot sl = slot(t);
+      sl.live.assign(sl.authored ? sl.authored->param.size() : 0, MasterData::Param{});
     }
     Getload();
     return;
   }
   for (DATA_TYPE t : kAllTypes) {
-    const MasterData* a = authored(t);
-    table(t) = a ? a->param : std::vector<MasterData::Param>{};
+    Slot sl = slot(t);
+    sl.live = sl.authored ? sl.authored->param : std::vector<MasterData::Param>{};
   }
   SetSave();
 }
@@ -117,8 +89,7 @@ void UserData::StartUpUserData() {
 void UserData::Getload() {
   const eng::PrefsStore& s = store();
   for (DATA_TYPE t : kAllTypes) {
-    auto& rows = table(t);
-    const MasterData* a = authored(t);
+    auto [rows, a] = slot(t);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       std::string error;
       std::string key = keyOf(i, t);
@@ -139,7 +110,7 @@ void UserData::Getload() {
 
 void UserData::saveTable(DATA_TYPE t) {
   eng::PrefsStore& s = store();
-  const auto& rows = table(t);
+  const auto& rows = slot(t).live;
   for (std::size_t i = 0; i < rows.size(); ++i) RecordPrefs::SetObject(s, keyOf(i, t), rows[i]);
 }
 

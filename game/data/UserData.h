@@ -41,8 +41,12 @@ class UserData : public eng::ComponentT<UserData> {
  private:
   static inline eng::Ref<UserData> instance;
 
-  std::vector<MasterData::Param>& table(DATA_TYPE t);
-  const MasterData* authored(DATA_TYPE t) const;
+  // A table's live rows and its authored rows.
+  struct Slot {
+    std::vector<MasterData::Param>& live;
+    const MasterData* authored;
+  };
+  Slot slot(DATA_TYPE t);
   eng::PrefsStore& store() const;
   void saveTable(DATA_TYPE t);
 
