@@ -7,6 +7,11 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libsqlite3-dev nlohmann-json3-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # window, renderer, text, sound
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+  fonts-motoya-l-maruberi
+  # the asset tools the build runs: vector art, voices, effects, music
+  python3 librsvg2-bin espeak-ng sox vorbis-tools fluidsynth timgm6mb-soundfont
 )
 
 missing=()

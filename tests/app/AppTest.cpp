@@ -49,8 +49,8 @@ TEST(AppTest, TheDataDirectoryFollowsTheOptionThenXdgThenHome) {
 TEST(AppTest, TheAssetRootCanBeMovedByTheEnvironment) {
   EXPECT_EQ(app::assetRoot(envOf({{"SUCCUBUS_ASSETS", "/tmp/a"}})), "/tmp/a");
   EXPECT_EQ(app::assetRoot(envOf({{"SUCCUBUS_ASSETS", ""}})),
-            std::filesystem::path(SUCCUBUS_SOURCE_DIR) / "assets");
-  EXPECT_EQ(app::assetRoot(envOf({})), std::filesystem::path(SUCCUBUS_SOURCE_DIR) / "assets");
+            std::filesystem::path(SUCCUBUS_ASSET_DIR));
+  EXPECT_EQ(app::assetRoot(envOf({})), std::filesystem::path(SUCCUBUS_ASSET_DIR));
 }
 
 }  // namespace
