@@ -1,0 +1,603 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <thread>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/res/Resources.h"
+#include "tests/support/EngineWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::AudioMixer;
+using eng::AudioSource;
+using eng::AudioSystem;
+using eng::NullAudioDevice;
+using ::testing::HasSubstr;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string repoMixer() {
+  return readFile(fs::path(SUCCUBUS_SOURCE_DIR) / "assets" / "Audio" / "AudioMixer.json");
+}
+
+// A mono 16-bit PCM WAV of a quiet sine tone.
+void writeWav(const fs::path& p, int frames, int rate = 44100) {
+  std::ofstream out(p, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(frames) * 2;
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (int i = 0; i < frames; ++i)
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(2000 * std::sin(i * 0.06))));
+}
+
+int lines(const std::string& s) {
+  return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// ---------------------------------------------------------------- mixer
+
+TEST(AudioMixerTest, TheShippedMixerHasTheGroupsAndParameters) {
+  auto mixer = AudioMixer::parse(repoMixer());
+  ASSERT_EQ(mixer->groups().size(), 3u);
+
+  struct Case {
+    std::string_view query;
+    std::vector<std::string> paths;
+  };
+  const Case cases[] = {
+      {"SE", {"Master/SE"}},
+      {"Master/SE", {"Master/SE"}},
+      {"BGM", {"Master/BGM"}},
+      {"Master", {"Master"}},
+      {"E", {}},
+      {"aster/SE", {}},
+      {"/SE", {}},
+      {"", {}},
+      {"Voice", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> got;
+    for (const auto& g : mixer->findMatchingGroups(c.query)) got.push_back(g->path);
+    EXPECT_EQ(got, c.paths) << c.query;
+  }
+
+  for (const char* name : {"MASTER", "SE", "BGM"}) {
+    float dB = 99;
+    EXPECT_TRUE(mixer->getFloat(name, dB)) << name;
+    EXPECT_EQ(dB, 0) << name;
+  }
+  float dB = 5;
+  EXPECT_FALSE(mixer->getFloat("VOICE", dB));
+  EXPECT_FALSE(mixer->setFloat("VOICE", -3));
+  EXPECT_EQ(dB, 5);
+}
+
+TEST(AudioMixerTest, GainIsTheProductDownTheChain) {
+  auto mixer = AudioMixer::parse(repoMixer());
+  auto se = mixer->findMatchingGroups("SE").at(0);
+  auto bgm = mixer->findMatchingGroups("BGM").at(0);
+  EXPECT_FLOAT_EQ(AudioMixer::gainOf(se.get()), 1);
+
+  ASSERT_TRUE(mixer->setFloat("SE", -20));
+  ASSERT_TRUE(mixer->setFloat("MASTER", -6));
+  float dB = 0;
+  ASSERT_TRUE(mixer->getFloat("SE", dB));
+  EXPECT_EQ(dB, -20);
+  EXPECT_NEAR(AudioMixer::gainOf(se.get()), 0.1 * 0.50119, 1e-4);
+  EXPECT_NEAR(AudioMixer::gainOf(bgm.get()), 0.50119, 1e-4);
+
+  // The master at the silence floor silences every group below it.
+  ASSERT_TRUE(mixer->setFloat("MASTER", -80));
+  EXPECT_EQ(AudioMixer::gainOf(se.get()), 0);
+  EXPECT_EQ(AudioMixer::gainOf(bgm.get()), 0);
+  EXPECT_EQ(AudioMixer::gainOf(nullptr), 1);  // no group: straight out
+}
+
+TEST(AudioMixerTest, DecibelsToGain) {
+  struct Case {
+    float dB;
+    float gain;
+  };
+  const Case cases[] = {
+      {0, 1},
+      {-20, 0.1f},
+      {-40, 0.01f},
+      {-6, 0.50119f},
+      {-80, 0},
+      {-120, 0},
+      {20, 10},
+      {40, 10},  // boosts stop at +20 dB
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(AudioMixer::dbToGain(c.dB), c.gain, 1e-4) << c.dB;
+  EXPECT_GT(AudioMixer::dbToGain(-79.9f), 0);
+}
+
+TEST(AudioMixerTest, BadMixersAreRefusedWithTheirCause) {
+  struct Case {
+    const char* json;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"{", "not JSON"},
+      {"[]", "not a JSON object"},
+      {R"({"groups": {}})", "\"groups\" must be an array"},
+      {R"({"groups": [], "volumes": {}})", "unknown member \"volumes\""},
+      {R"({"groups": [{"name": "SE", "parent": "Master"}, {"name": "Master"}]})",
+       "parent \"Master\" is not a group listed before"},
+      {R"({"groups": [{"name": "A"}, {"name": "A"}]})", "group \"A\" listed twice"},
+      {R"({"groups": [{"name": "A/B"}]})", "without '/'"},
+      {R"({"groups": [{"parent": 3}]})", "bad group member \"parent\""},
+      {R"({"groups": [{"name": "A", "volume": "loud"}]})", "bad group member \"volume\""},
+      {R"({"groups": [{"name": "A"}], "exposed": {"X": "B"}})", "exposed \"X\" names no group"},
+      {R"({"groups": [{"name": "A"}], "exposed": {"X": 1}})", "exposed \"X\" must name a group"},
+  };
+  for (const Case& c : cases) {
+    try {
+      AudioMixer::parse(c.json);
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.cause)) << c.json;
+    }
+  }
+}
+
+TEST(AudioMixerTest, GroupHandlesKeepTheirMixerAlive) {
+  std::shared_ptr<eng::AudioMixerGroup> se;
+  {
+    auto mixer = AudioMixer::parse(repoMixer());
+    se = mixer->findMatchingGroups("SE").at(0);
+    mixer->setFloat("SE", -20);
+  }
+  ASSERT_NE(se->parent, nullptr);
+  EXPECT_EQ(se->parent->name, "Master");
+  EXPECT_NEAR(AudioMixer::gainOf(se.get()), 0.1, 1e-5);
+}
+
+// ---------------------------------------------------------------- the audio system
+
+class AudioSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() /
+            ("succubus-audio-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Audio" / "SE");
+    std::ofstream(root_ / "Audio" / "AudioMixer.json") << repoMixer();
+    std::ofstream(root_ / "Audio" / "SE" / "A.wav") << "wav";
+    std::ofstream(root_ / "Audio" / "SE" / "B.ogg") << "ogg";
+    std::ofstream(root_ / "Audio" / "SE" / "B.wav") << "wav";
+    res_ = std::make_unique<eng::Resources>(root_);
+    w_.rt.setResources(res_.get());
+
+    auto device = std::make_unique<NullAudioDevice>();
+    dev_ = device.get();
+    sys().setDevice(std::move(device));
+
+    w_.rt.registerScene("s", [](eng::Scene& s) {
+      s.createRoot("Speaker");
+      s.createRoot("Other");
+    });
+    w_.rt.loadSceneAsync("s");
+    w_.step();
+    speaker_ = w_.rt.find("Speaker");
+    ASSERT_NE(speaker_, nullptr);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  AudioSystem& sys() { return w_.rt.service<AudioSystem>(); }
+
+  AudioSource* source(const char* clipKey, bool loop = false) {
+    auto* s = speaker_->addComponent<AudioSource>();
+    s->clip = sys().loadClip(clipKey);
+    s->loop = loop;
+    return s;
+  }
+
+  fs::path root_;
+  std::unique_ptr<eng::Resources> res_;
+  testsupport::EngineWorld w_;
+  NullAudioDevice* dev_ = nullptr;
+  eng::Object* speaker_ = nullptr;
+};
+
+TEST_F(AudioSystemTest, ClipsLoadByKeyOggFirstAndAreCached) {
+  ::testing::internal::CaptureStderr();
+  auto a = sys().loadClip("Audio/SE/A");
+  auto b = sys().loadClip("Audio/SE/B");
+  auto missing = sys().loadClip("Audio/SE/Nothing");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // a missing clip is no error
+
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->file, root_ / "Audio" / "SE" / "A.wav");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->file, root_ / "Audio" / "SE" / "B.ogg");
+  EXPECT_EQ(b->key, "Audio/SE/B");
+  EXPECT_EQ(missing, nullptr);
+
+  EXPECT_EQ(sys().loadClip("Audio/SE/A"), a);
+  EXPECT_EQ(dev_->loads(), 2);
+
+  // Without an asset root there is nothing to load, quietly.
+  eng::FakeClock clock;
+  eng::Random random{1};
+  eng::Runtime bare{clock, random};
+  EXPECT_EQ(bare.service<AudioSystem>().loadClip("Audio/SE/A"), nullptr);
+}
+
+TEST_F(AudioSystemTest, AClipTheDeviceCannotDecodeIsOneWarningAndSilence) {
+  struct Failing : NullAudioDevice {
+    bool load(eng::AudioClip&, const fs::path&, std::string& error) override {
+      error = "not an audio file";
+      return false;
+    }
+  };
+  sys().setDevice(std::make_unique<Failing>());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(sys().loadClip("Audio/SE/A"), nullptr);
+  EXPECT_EQ(sys().loadClip("Audio/SE/A"), nullptr);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lines(err), 1);
+  EXPECT_THAT(err, HasSubstr("Audio/SE/A: not an audio file"));
+}
+
+TEST_F(AudioSystemTest, MixersLoadOnceAndABadOneFallsBackToAnEmptyMixer) {
+  auto m = sys().loadMixer("Audio/AudioMixer");
+  EXPECT_EQ(m->groups().size(), 3u);
+  m->setFloat("SE", -12);
+  // The same mixer comes back, with the values set on it.
+  float dB = 0;
+  EXPECT_TRUE(sys().loadMixer("Audio/AudioMixer")->getFloat("SE", dB));
+  EXPECT_EQ(dB, -12);
+
+  std::ofstream(root_ / "Audio" / "Broken.json") << R"({"groups": 1})";
+  struct Case {
+    const char* key;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"Audio/Missing", "missing resource"},
+                        Case{"Audio/Broken", "\"groups\" must be an array"}}) {
+    ::testing::internal::CaptureStderr();
+    auto bad = sys().loadMixer(c.key);
+    sys().loadMixer(c.key);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(err), 1) << c.key;
+    EXPECT_THAT(err, HasSubstr(c.cause)) << c.key;
+    ASSERT_NE(bad, nullptr);
+    EXPECT_TRUE(bad->groups().empty());
+    EXPECT_FALSE(bad->setFloat("SE", 0));
+  }
+}
+
+TEST_F(AudioSystemTest, SourcesPlayRestartAndStopOnTheirVoices) {
+  AudioSource* a = source("Audio/SE/A");
+  AudioSource* b = source("Audio/SE/B", true);
+  EXPECT_FALSE(a->isPlaying());
+  a->play();
+  b->play();
+  ASSERT_NE(a->voice(), b->voice());
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());
+  EXPECT_EQ(dev_->voice(a->voice())->clipKey, "Audio/SE/A");
+  EXPECT_FALSE(dev_->voice(a->voice())->loop);
+  EXPECT_TRUE(dev_->voice(b->voice())->loop);
+
+  a->play();  // a restart, on the same voice
+  EXPECT_EQ(dev_->voice(a->voice())->starts, 2);
+  EXPECT_EQ(dev_->playing().size(), 2u);
+
+  a->stop();
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_TRUE(b->isPlaying());
+
+  // A source whose clip is missing plays silence and stops what it played.
+  b->clip = sys().loadClip("Audio/SE/Nothing");
+  b->play();
+  EXPECT_FALSE(b->isPlaying());
+  EXPECT_TRUE(dev_->playing().empty());
+}
+
+TEST_F(AudioSystemTest, GainFollowsTheGroupChainAndTheVolumeEachFrame) {
+  auto mixer = sys().loadMixer("Audio/AudioMixer");
+  AudioSource* s = source("Audio/SE/A", true);
+  s->outputGroup = mixer->findMatchingGroups("SE").at(0);
+  s->volume = 0.5f;
+  mixer->setFloat("SE", -20);
+  s->play();
+  EXPECT_NEAR(dev_->voice(s->voice())->gain, 0.05, 1e-5);  // set at the start, not a frame late
+
+  mixer->setFloat("SE", 0);
+  mixer->setFloat("MASTER", -6);
+  w_.step();
+  EXPECT_NEAR(dev_->voice(s->voice())->gain, 0.5 * 0.50119, 1e-4);
+
+  mixer->setFloat("MASTER", -80);
+  w_.step();
+  EXPECT_EQ(dev_->voice(s->voice())->gain, 0);
+  EXPECT_TRUE(s->isPlaying());  // silent, still running: unmuting brings it back in place
+
+  s->volume = 7;  // a volume above full is full
+  mixer->setFloat("MASTER", 0);
+  w_.step();
+  EXPECT_EQ(dev_->voice(s->voice())->gain, 1);
+}
+
+TEST_F(AudioSystemTest, SourcesThatGoAwayFallSilent) {
+  eng::Object* other = w_.rt.find("Other");
+  auto* onOther = other->addComponent<AudioSource>();
+  onOther->clip = sys().loadClip("Audio/SE/A");
+  AudioSource* disabled = source("Audio/SE/A", true);
+  AudioSource* destroyed = source("Audio/SE/B", true);
+  onOther->play();
+  disabled->play();
+  destroyed->play();
+  const int vOther = onOther->voice(), vDisabled = disabled->voice(),
+            vDestroyed = destroyed->voice();
+
+  other->setActive(false);
+  disabled->setEnabled(false);
+  destroyed->destroy();
+  w_.step();
+  EXPECT_FALSE(dev_->voice(vOther)->playing);
+  EXPECT_FALSE(dev_->voice(vDisabled)->playing);
+  EXPECT_FALSE(dev_->voice(vDestroyed)->playing);
+
+  // An inactive object or a disabled source does not start.
+  onOther->play();
+  disabled->play();
+  EXPECT_TRUE(dev_->playing().empty());
+}
+
+TEST_F(AudioSystemTest, AppPauseHoldsEveryVoiceAndResumeGoesOn) {
+  AudioSource* s = source("Audio/SE/A", true);
+  s->play();
+  w_.rt.setApplicationPaused(true);
+  EXPECT_TRUE(dev_->paused());
+  EXPECT_TRUE(s->isPlaying());  // held, not stopped
+  w_.rt.setApplicationPaused(false);
+  EXPECT_FALSE(dev_->paused());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(dev_->voice(s->voice())->starts, 1);  // resumed, not restarted
+
+  // With no source to hear of it, the system still follows the app at its next frame or play.
+  s->destroy();
+  w_.step();
+  w_.rt.setApplicationPaused(true);
+  EXPECT_FALSE(dev_->paused());
+  w_.step();
+  EXPECT_TRUE(dev_->paused());
+  w_.rt.setApplicationPaused(false);
+  AudioSource* t = source("Audio/SE/B");
+  t->play();
+  EXPECT_FALSE(dev_->paused());
+  EXPECT_TRUE(t->isPlaying());
+}
+
+TEST_F(AudioSystemTest, ANewDeviceDecodesTheClipsAgain) {
+  // Counts the clip data it handed out that is still held when it closes.
+  struct Counting : NullAudioDevice {
+    explicit Counting(int& leftAtClose) : leftAtClose_(leftAtClose) {}
+    ~Counting() override { leftAtClose_ = *live_; }
+    bool load(eng::AudioClip& clip, const fs::path& file, std::string& error) override {
+      if (!NullAudioDevice::load(clip, file, error)) return false;
+      ++*live_;
+      clip.handle = std::shared_ptr<int>(new int, [live = live_](int* p) {
+        --*live;
+        delete p;
+      });
+      return true;
+    }
+    std::shared_ptr<int> live_ = std::make_shared<int>(0);
+    int& leftAtClose_;
+  };
+  int leftAtClose = -1;
+  sys().setDevice(std::make_unique<Counting>(leftAtClose));
+  AudioSource* s = source("Audio/SE/A", true);
+  s->play();
+  w_.rt.setApplicationPaused(true);
+  auto next = std::make_unique<NullAudioDevice>();
+  NullAudioDevice* second = next.get();
+  sys().setDevice(std::move(next));
+  dev_ = nullptr;
+  EXPECT_EQ(leftAtClose, 0) << "clip data outlived its device";
+  EXPECT_TRUE(second->paused());  // it starts in the app's state
+  EXPECT_FALSE(s->isPlaying());
+  w_.rt.setApplicationPaused(false);
+  s->play();
+  EXPECT_EQ(second->loads(), 1);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(second->voice(s->voice())->clipKey, "Audio/SE/A");
+}
+
+TEST_F(AudioSystemTest, ACloneHasTheSettingsButIsNotPlaying) {
+  AudioSource* s = source("Audio/SE/A", true);
+  s->volume = 0.25f;
+  s->play();
+  eng::Object* copy = w_.rt.instantiate(*speaker_);
+  auto* c = copy->getComponent<AudioSource>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->clip, s->clip);
+  EXPECT_TRUE(c->loop);
+  EXPECT_EQ(c->volume, 0.25f);
+  EXPECT_FALSE(c->isPlaying());
+  c->play();
+  EXPECT_NE(c->voice(), s->voice());
+  EXPECT_EQ(dev_->playing().size(), 2u);
+}
+
+// ---------------------------------------------------------------- the SDL device
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    ::setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST(AudioSdlDeviceTest, WithoutAnOutputTheGameRunsSilentAfterOneWarning) {
+  struct Case {
+    const char* driver;
+    const char* cause;
+  };
+  for (const Case& c : {Case{"dummy", "dummy"}, Case{"none", "none"}}) {
+    ScopedEnv env("SDL_AUDIODRIVER", c.driver);
+    std::ostringstream err;
+    auto device = eng::sdl::openAudioDevice(false, err);
+    EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr) << c.driver;
+    EXPECT_EQ(lines(err.str()), 1) << err.str();
+    EXPECT_THAT(err.str(), HasSubstr("warning: no audio device (")) << c.driver;
+    EXPECT_THAT(err.str(), HasSubstr(c.cause)) << c.driver;
+    EXPECT_THAT(err.str(), HasSubstr("); the game runs silent")) << c.driver;
+  }
+
+  ScopedEnv env("SDL_AUDIODRIVER", "none");
+  std::ostringstream err;
+  auto muted = eng::sdl::openAudioDevice(true, err);
+  EXPECT_NE(dynamic_cast<NullAudioDevice*>(muted.get()), nullptr);
+  EXPECT_EQ(err.str(), "");  // muted on purpose: nothing to warn of
+}
+
+// SDL's "disk" driver mixes for real into a file, so the mixer device runs without a sound card.
+class AudioSdlDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("succubus-sdl-audio-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    writeWav(dir_ / "blip.wav", 4410);    // 0.1 s
+    writeWav(dir_ / "tune.wav", 441000);  // 10 s
+    diskFile_ = std::make_unique<ScopedEnv>("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str());
+    driver_ = std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", "disk");
+    std::ostringstream err;
+    device_ = eng::sdl::openAudioDevice(false, err);
+    warning_ = err.str();
+  }
+  void TearDown() override {
+    device_.reset();
+    driver_.reset();
+    diskFile_.reset();
+    fs::remove_all(dir_);
+  }
+
+  eng::AudioClip load(const char* name, bool streamed) {
+    eng::AudioClip clip;
+    clip.key = name;
+    clip.streamed = streamed;
+    std::string error;
+    EXPECT_TRUE(device_->load(clip, dir_ / name, error)) << error;
+    return clip;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<ScopedEnv> diskFile_, driver_;
+  std::unique_ptr<eng::AudioDevice> device_;
+  std::string warning_;
+};
+
+TEST_F(AudioSdlDiskTest, EffectsAndMusicPlayStopAndPause) {
+  if (!warning_.empty()) GTEST_SKIP() << "SDL has no disk audio driver here: " << warning_;
+  ASSERT_EQ(dynamic_cast<NullAudioDevice*>(device_.get()), nullptr);
+
+  eng::AudioClip blip = load("blip.wav", false);
+  eng::AudioClip tune = load("tune.wav", true);
+  EXPECT_NEAR(blip.length, 0.1, 0.01);
+  EXPECT_NEAR(tune.length, 10, 0.1);
+
+  eng::AudioClip bad;
+  std::string error;
+  std::ofstream(dir_ / "bad.wav") << "not a wav";
+  EXPECT_FALSE(device_->load(bad, dir_ / "bad.wav", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(bad.handle, nullptr);
+
+  device_->play(1, blip, true, 0.5f);
+  device_->play(2, blip, true, 1);
+  device_->play(3, tune, true, 1);
+  EXPECT_TRUE(device_->isPlaying(1));
+  EXPECT_TRUE(device_->isPlaying(2));
+  EXPECT_TRUE(device_->isPlaying(3));
+  EXPECT_FALSE(device_->isPlaying(4));
+
+  device_->setPaused(true);
+  EXPECT_TRUE(device_->isPlaying(1));  // held
+  EXPECT_TRUE(device_->isPlaying(3));
+  device_->play(4, blip, false, 1);  // starts held while the app is away
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(device_->isPlaying(4)) << "a 0.1 s sound ran out while the app was away";
+  device_->setPaused(false);
+  EXPECT_TRUE(device_->isPlaying(4));
+  device_->stop(4);
+
+  device_->play(1, blip, true, 0.2f);  // a restart, not a second copy
+  EXPECT_EQ(Mix_Playing(-1), 2) << "channels sounding";
+  device_->setGain(3, 0.1f);
+  device_->stop(1);
+  EXPECT_FALSE(device_->isPlaying(1));
+  EXPECT_TRUE(device_->isPlaying(2));
+
+  // One music stream: a new one replaces the old.
+  device_->play(5, tune, true, 1);
+  EXPECT_FALSE(device_->isPlaying(3));
+  EXPECT_TRUE(device_->isPlaying(5));
+  device_->stop(5);
+  EXPECT_FALSE(device_->isPlaying(5));
+
+  // More voices than the mixer's first channels: none is dropped.
+  for (int v = 10; v < 60; ++v) device_->play(v, blip, true, 0.1f);
+  for (int v = 10; v < 60; ++v) EXPECT_TRUE(device_->isPlaying(v)) << v;
+  for (int v = 10; v < 60; ++v) device_->stop(v);
+
+  // A one-shot ends by itself.
+  device_->play(6, blip, false, 1);
+  EXPECT_TRUE(device_->isPlaying(6));
+  for (int i = 0; i < 100 && device_->isPlaying(6); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(device_->isPlaying(6));
+}
+
+}  // namespace
