@@ -12,7 +12,15 @@
 #include <thread>
 
 #include "app/Config.h"
+#include "app/WindowSettings.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/ScriptRunner.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/Libraries.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/Renderer.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/Window.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
@@ -73,30 +81,58 @@ bool startupReplaced(eng::Runtime& rt) {
   return false;
 }
 
-// Frames in real time, about 60 a second, sleeping in between, until SIGINT or SIGTERM.
-void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out) {
+// Keeps frames about 1/60 s apart by sleeping, so that an idle game never spins a core.
+class FrameLimiter {
+ public:
   using Steady = std::chrono::steady_clock;
-  const auto period =
-      std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kFrameSeconds));
-  bool treePrinted = false;
+  FrameLimiter()
+      : period_(std::chrono::duration_cast<Steady::duration>(
+            std::chrono::duration<double>(kFrameSeconds))),
+        next_(Steady::now() + period_) {}
+  void wait() {
+    std::this_thread::sleep_until(next_);
+    const auto now = Steady::now();
+    // Behind by more than a few frames: start the schedule afresh rather than rush to catch up.
+    next_ = now - next_ > 4 * period_ ? now + period_ : next_ + period_;
+  }
+  void restart() { next_ = Steady::now() + period_; }
+
+ private:
+  Steady::duration period_;
+  Steady::time_point next_;
+};
+
+// Frames in real time, about 60 a second, until SIGINT or SIGTERM, or the window is closed.
+// Headless, the scene tree is printed once start-up has handed over. While the window is
+// paused (minimised, in the background) nothing steps.
+void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out,
+                 eng::sdl::Window* window) {
+  using Steady = std::chrono::steady_clock;
+  bool treePrinted = window != nullptr;
   long long frames = 0;
+  FrameLimiter limiter;
   auto last = Steady::now();
-  auto next = last + period;
   installStopHandlers();
   while (!gStopRequested) {
+    if (window && !window->pollEvents(rt)) break;
+    if (window && window->paused()) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = Steady::now();
+      limiter.restart();
+      continue;
+    }
     if (!treePrinted && (startupReplaced(rt) || frames >= kTreeFallbackFrames)) {
       eng::printSceneTree(rt, out);
       out.flush();
       treePrinted = true;
     }
-    std::this_thread::sleep_until(next);
+    limiter.wait();
     const auto now = Steady::now();
-    // Behind by more than a few frames: start the schedule afresh rather than rush to catch up.
-    next = now - next > 4 * period ? now + period : next + period;
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
     last = now;
     if (fake) fake->advance(dt);
     rt.step(static_cast<float>(dt));
+    if (window) window->present(rt);
     ++frames;
   }
 }
@@ -132,7 +168,6 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
       return 2;
     }
   }
-  if (!options.headless) err << "note: there is no window backend yet; running headless\n";
   // Scripts always run on the fake clock; so does --headless.
   const bool fakeTime = options.headless || script.has_value();
 
@@ -149,6 +184,38 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     // Declared before the runtime: components may still save while it tears down.
     std::unique_ptr<eng::PrefsStore> prefs = openSave(*dir);
     const eng::Resources resources(assetRoot(env));
+
+    // The window and its libraries outlive the runtime, whose sound device they carry.
+    std::optional<eng::sdl::Libraries> libraries;
+    std::unique_ptr<eng::sdl::Window> window;
+    WindowSettings windowSettings;
+    const fs::path settingsFile = *dir / kWindowSettingsFile;
+    if (!options.headless) {
+      std::string fontError;
+      const auto font = eng::sdl::findGameFont(fontError);
+      if (!font) {
+        err << "error: " << fontError << '\n';
+        return 1;
+      }
+      windowSettings = loadWindowSettings(settingsFile, err);
+      if (options.window) {
+        windowSettings.width = options.window->width;
+        windowSettings.height = options.window->height;
+      }
+      if (options.fullscreen) windowSettings.fullscreen = true;
+      eng::sdl::WindowOptions wo;
+      wo.width = windowSettings.width;
+      wo.height = windowSettings.height;
+      wo.fullscreen = windowSettings.fullscreen;
+      try {
+        libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        window = std::make_unique<eng::sdl::Window>(wo, &resources, *font, err);
+      } catch (const std::runtime_error& e) {
+        err << "error: " << e.what() << " (--headless runs without a window)\n";
+        return 1;
+      }
+    }
+
     eng::FakeClock fakeClock;
     eng::SystemClock systemClock;
     eng::Clock& clock = fakeTime ? static_cast<eng::Clock&>(fakeClock) : systemClock;
@@ -159,6 +226,8 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     eng::Runtime rt(clock, random);
     rt.setPrefs(prefs.get());
     rt.setResources(&resources);
+    if (window)
+      rt.service<eng::AudioSystem>().setDevice(eng::sdl::openAudioDevice(options.mute, err));
     scenes::registerAll(rt, settings);
 
     // Start-up: the first frame completes the load of the start-up scene.
@@ -166,15 +235,48 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
     if (fakeTime) fakeClock.advance(kFrameSeconds);
     rt.step(static_cast<float>(kFrameSeconds));
 
+    int code = 0;
     if (script) {
       eng::ScriptRunner runner(rt, fakeClock, prefs.get(), out, err);
-      const int code = runner.run(*script);
-      out.flush();
-      return code;
+      // Headless screenshots draw offscreen, made on first use at the --window size.
+      std::unique_ptr<eng::sdl::OffscreenTarget> offscreen;
+      std::unique_ptr<eng::sdl::Renderer> offscreenRenderer;
+      if (window) {
+        // Automation runs as fast as frames can be drawn, like the headless run.
+        runner.setFrameHook([&] {
+          if (!window->pollEvents(rt, false)) return false;
+          window->present(rt);
+          return true;
+        });
+        runner.setScreenshot([&](const fs::path& file, std::string& why) {
+          return window->screenshot(rt, file, why);
+        });
+      } else {
+        runner.setScreenshot([&](const fs::path& file, std::string& why) {
+          if (!offscreenRenderer) {
+            const auto font = eng::sdl::findGameFont(why);
+            if (!font) return false;
+            if (!libraries) libraries.emplace(0);
+            const WindowSize size = options.window.value_or(WindowSize{540, 960});
+            offscreen = std::make_unique<eng::sdl::OffscreenTarget>(size.width, size.height);
+            offscreenRenderer =
+                std::make_unique<eng::sdl::Renderer>(offscreen->renderer(), &resources, *font, err);
+          }
+          offscreenRenderer->draw(rt);
+          return eng::sdl::savePng(offscreen->renderer(), file, why);
+        });
+      }
+      code = runner.run(*script);
+    } else {
+      runRealtime(rt, fakeTime ? &fakeClock : nullptr, out, window.get());
     }
-    runRealtime(rt, fakeTime ? &fakeClock : nullptr, out);
     out.flush();
-    return 0;
+    if (window) {
+      windowSettings = {window->windowedWidth(), window->windowedHeight(), window->fullscreen()};
+      std::string why;
+      if (!saveWindowSettings(settingsFile, windowSettings, why)) err << "warning: " << why << '\n';
+    }
+    return code;
   } catch (const std::exception& e) {
     out.flush();
     err << "error: " << e.what() << '\n';

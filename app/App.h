@@ -1,6 +1,7 @@
 #pragma once
-// The app: the save's folder, the runtime, start-up, and the loop (real time, or a script on
-// the fake clock).
+// The app: the save's folder, the runtime, start-up, and the loop: a window with sound on the
+// real clock, or --headless with neither; a script runs on the fake clock either way (in the
+// window, each frame is shown).
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,8 +22,9 @@ std::optional<std::filesystem::path> dataDirectory(const Options& options, const
 std::filesystem::path assetRoot(const EnvLookup& env);
 
 // Runs the game as the options say; returns the process's exit code: 0 when done (the script's
-// end, quit, or SIGINT/SIGTERM in the real-time loop), 1 on a failure (one line on err), 2 for
-// a script that cannot be read or has a malformed line.
+// end, quit, the window closed, or SIGINT/SIGTERM in the real-time loop), 1 on a failure (one
+// line on err: no window, no font, a failing script line …), 2 for a script that cannot be read
+// or has a malformed line.
 int run(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

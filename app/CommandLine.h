@@ -21,7 +21,7 @@ struct Options {
   std::optional<std::filesystem::path> scriptFile;
   std::optional<std::uint64_t> seed;
   bool headless = false;
-  // Kept for the window backend.
+  // The window (remembered in settings.toml when not given); headless, the screenshot size.
   std::optional<WindowSize> window;
   bool fullscreen = false;
   bool mute = false;

@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Png.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -254,16 +256,125 @@ TEST_F(BinaryTest, BadArgumentsExitTwoWithTheUsage) {
   EXPECT_TRUE(help.out.starts_with("usage: succubus-cafe ")) << help.out;
 }
 
-TEST_F(BinaryTest, WithoutHeadlessItSaysSoAndRunsHeadless) {
+// Window runs use SDL's offscreen video driver: a real window and renderer with no display.
+const std::map<std::string, std::string> kNoDisplay = {{"SDL_VIDEODRIVER", "offscreen"},
+                                                       {"SDL_AUDIODRIVER", "dummy"}};
+
+bool isBlack(testsupport::Rgba p) {
+  return p.r < 8 && p.g < 8 && p.b < 8;
+}
+
+TEST_F(BinaryTest, AScriptWithoutHeadlessRunsInAWindowThatIsRemembered) {
+  const fs::path data = tmp / "data";
   const fs::path config = write("c.toml", "ServiceSkip = true\nNoSuchSwitch = 1\n");
-  const fs::path script = write("s.txt", "frames 1\nexpect Startup active true\n");
-  const Result r = run({"--data-dir", (tmp / "data").string(), "--config", config.string(),
-                        "--script", script.string(), "--window", "540x960", "--mute"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const fs::path shot = tmp / "shot.png";
+  const fs::path script =
+      write("s.txt", "frames 2\nexpect Startup active true\nscreenshot " + shot.string() + "\n");
+  const std::vector<std::string> common = {"--data-dir", data.string(), "--script", script.string(),
+                                           "--mute"};
+  auto args = common;
+  args.insert(args.end(), {"--config", config.string(), "--window", "600x900"});
+  Result r = run(args, kNoDisplay);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "warning: " + config.string() + ":2: unknown key \"NoSuchSwitch\"; ignored\n");
+  auto png = testsupport::loadPng(shot);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 600);
+  EXPECT_EQ(png->height, 900);
+  // 600 x 900 is wider than the canvas: black bars of about 47 pixels left and right.
+  EXPECT_EQ(png->count(0, 0, 40, 900, isBlack), 40 * 900);
+  EXPECT_EQ(png->count(560, 0, 600, 900, isBlack), 40 * 900);
+  EXPECT_GT(png->count(60, 0, 540, 900, [](auto p) { return !isBlack(p); }), 480 * 900 / 2);
+
+  // The next run opens the window at the size it was left at.
+  fs::remove(shot);
+  r = run(common, kNoDisplay);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  png = testsupport::loadPng(shot);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 600);
+  EXPECT_EQ(png->height, 900);
+
+  // A broken settings file: one warning naming it, and the default window.
+  const fs::path settings = data / "settings.toml";
+  std::ofstream(settings) << "[window]\nwidth = \"wide\"\n";
+  fs::remove(shot);
+  r = run(common, kNoDisplay);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto err = lines(r.err);
-  ASSERT_EQ(err.size(), 2u) << r.err;
-  EXPECT_EQ(err[0], "note: there is no window backend yet; running headless");
-  EXPECT_EQ(err[1], "warning: " + config.string() + ":2: unknown key \"NoSuchSwitch\"; ignored");
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with("warning: " + settings.string() + ": ")) << err[0];
+  png = testsupport::loadPng(shot);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 540);
+  EXPECT_EQ(png->height, 960);
+  EXPECT_NE(readFile(settings).find("width = 540"), std::string::npos) << readFile(settings);
+}
+
+TEST_F(BinaryTest, HeadlessScreenshotsDrawOffscreenAtTheWindowSize) {
+  const fs::path shot = tmp / "title.png";
+  const fs::path script = write("s.txt", "frames 2\nscreenshot " + shot.string() + "\n");
+  struct Case {
+    std::vector<std::string> extra;
+    int width, height;
+  };
+  for (const Case& c : std::vector<Case>{{{}, 540, 960}, {{"--window", "720x1280"}, 720, 1280}}) {
+    fs::remove(shot);
+    std::vector<std::string> args = {"--headless", "--data-dir", (tmp / "data").string(),
+                                     "--script", script.string()};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const Result r = run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto png = testsupport::loadPng(shot);
+    ASSERT_TRUE(png) << shot;
+    EXPECT_EQ(png->width, c.width);
+    EXPECT_EQ(png->height, c.height);
+    EXPECT_GT(png->count(0, 0, c.width, c.height, [](auto p) { return !isBlack(p); }),
+              c.width * c.height / 2)
+        << "the start-up frame shows its cover";
+  }
+
+  const fs::path bad = tmp / "no" / "such" / "dir" / "x.png";
+  const Result r = runScript("frames 1\nscreenshot " + bad.string() + "\nframes 1\n", tmp / "data");
+  EXPECT_EQ(r.exitCode, 1);
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with((tmp / "script.txt").string() +
+                                 ":2: cannot write the screenshot " + bad.string()))
+      << err[0];
+}
+
+TEST_F(BinaryTest, WithoutTheFontTheWindowDoesNotOpen) {
+  // fontconfig with no fonts at all.
+  const fs::path conf = write("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  auto env = kNoDisplay;
+  env["FONTCONFIG_FILE"] = conf.string();
+  const Result r = run({"--data-dir", (tmp / "data").string(), "--mute"}, env);
+  EXPECT_EQ(r.exitCode, 1);
+  const auto err = lines(r.err);
+  ASSERT_EQ(err.size(), 1u) << r.err;
+  EXPECT_TRUE(err[0].starts_with("error: ")) << err[0];
+  EXPECT_NE(err[0].find("fonts-motoya-l-maruberi"), std::string::npos) << err[0];
+}
+
+TEST_F(BinaryTest, TheRealTimeWindowStopsCleanlyAndKeepsTheSave) {
+  const fs::path data = tmp / "data";
+  for (int sig : {SIGTERM, SIGINT}) {
+    Process p(tmp, {"--data-dir", data.string(), "--mute", "--window", "480x800"}, kNoDisplay);
+    ASSERT_TRUE(p.started());
+    // Long enough for the window to open and start-up to hand over to the title.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    p.signal(sig);
+    const Result r = p.wait();
+    EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "") << "the window prints no tree";
+  }
+  EXPECT_NE(readFile(data / "settings.toml").find("width = 480"), std::string::npos);
+  const Result check = runScript("pref 0PLAYER\n", data);
+  ASSERT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_TRUE(nlohmann::json::parse(check.out, nullptr, false).is_object()) << check.out;
 }
 
 TEST_F(BinaryTest, RealTimeHeadlessPrintsTheTreeOnceAndStopsOnSignals) {

@@ -254,7 +254,7 @@ TEST_F(ScriptRunnerTest, MissingObjectsAndComponentsNameTheLine) {
       {"print Canvas/Piece interactable", "t.txt:2: print: Canvas/Piece has no Button"},
       {"expect Canvas fill 1", "t.txt:2: expect: Canvas has no Image (for fill)"},
       {"expect Canvas color #ffffffff", "t.txt:2: expect: Canvas has no Graphic (for color)"},
-      {"screenshot shot.png", "t.txt:2: screenshot needs the window backend (not built yet)"},
+      {"screenshot shot.png", "t.txt:2: screenshot: nothing to draw with"},
   };
   for (const auto& c : cases) {
     err.str("");

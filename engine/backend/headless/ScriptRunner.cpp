@@ -159,7 +159,7 @@ constexpr std::array<CommandForm, 10> kCommands = {{
 ScriptCommand parseCommand(std::vector<std::string> words, int line) {
   const std::string name = words.front();
   const auto entry = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [&](const CommandForm& s) { return s.name == name; });
+                                  [&](const CommandForm& s) { return s.name == name; });
   if (entry == kCommands.end()) throw std::invalid_argument("unknown command " + asWritten(name));
   ScriptCommand c;
   c.kind = entry->kind;
@@ -324,6 +324,7 @@ ScriptRunner::ScriptRunner(Runtime& rt, FakeClock& clock, PrefsStore* prefs, std
 void ScriptRunner::frame() {
   clock_.advance(kFrameSeconds);
   rt_.step(static_cast<float>(kFrameSeconds));
+  if (frameHook_ && !frameHook_()) stopped_ = true;
 }
 
 Object* ScriptRunner::resolve(const std::string& path, std::string& why) const {
@@ -360,7 +361,7 @@ int ScriptRunner::run(const Script& script) {
   for (const ScriptCommand& c : script.commands) {
     bool quit = false;
     if (!exec(script, c, quit)) return 1;
-    if (quit) break;
+    if (quit || stopped_) break;
   }
   out_.flush();
   return 0;
@@ -379,7 +380,7 @@ bool ScriptRunner::exec(const Script& script, const ScriptCommand& c, bool& quit
   switch (c.kind) {
     case Kind::Wait:
     case Kind::Frames:
-      for (long long i = 0; i < c.frames; ++i) frame();
+      for (long long i = 0; i < c.frames && !stopped_; ++i) frame();
       return true;
 
     case Kind::Tap: {
@@ -458,7 +459,9 @@ bool ScriptRunner::exec(const Script& script, const ScriptCommand& c, bool& quit
     }
 
     case Kind::Screenshot:
-      return fail("screenshot needs the window backend (not built yet)");
+      if (!screenshot_) return fail("screenshot: nothing to draw with");
+      if (!screenshot_(c.args[0], why)) return fail(why);
+      return true;
 
     case Kind::Quit:
       quit = true;

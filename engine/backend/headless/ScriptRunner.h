@@ -17,6 +17,7 @@
 // first that has the rest of the path), then child names or #N below it, inactive ones included.
 // PROPERTY: active, text, sprite, fill, color, scale, position, interactable, enabled.
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -74,8 +75,15 @@ class ScriptRunner {
   // err naming the file and line). Exceptions from the frames pass through.
   int run(const Script& script);
 
-  // One frame: the clock advances 1/60 s and the runtime steps.
+  // One frame: the clock advances 1/60 s, the runtime steps, then the frame hook runs.
   void frame();
+
+  // What `screenshot FILE.png` calls: false with one line in why. Without one the command fails.
+  using Screenshot = std::function<bool(const std::filesystem::path& file, std::string& why)>;
+  void setScreenshot(Screenshot shot) { screenshot_ = std::move(shot); }
+  // Runs after every frame (a window shows it there); false stops the script as `quit` would
+  // (the window was closed).
+  void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
 
  private:
   bool exec(const Script& script, const ScriptCommand& c, bool& quit);
@@ -87,6 +95,9 @@ class ScriptRunner {
   PrefsStore* prefs_;
   std::ostream& out_;
   std::ostream& err_;
+  Screenshot screenshot_;
+  std::function<bool()> frameHook_;
+  bool stopped_ = false;  // the frame hook asked to stop
 };
 
 // The tree of every loaded scene, the kept-alive scene first: one "scene NAME" line each, then

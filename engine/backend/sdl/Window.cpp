@@ -1,0 +1,111 @@
+#include "engine/backend/sdl/Window.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/res/Resources.h"
+
+namespace eng::sdl {
+
+Window::Window(const WindowOptions& options, const Resources* resources, std::filesystem::path font,
+               std::ostream& warnings)
+    : windowedWidth_(options.width), windowedHeight_(options.height) {
+  // With no display SDL falls back to drivers that show nothing; only take them when asked for
+  // by name (automation, benchmarks).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0))
+    throw std::runtime_error("cannot open a window: there is no display");
+  // One pointer layer: no mouse events made from touches, nor touches from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!target_) {
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    software_ = target_ != nullptr;
+  }
+  if (!target_) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error("cannot make a renderer for the window: " + why);
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(target_, &info) == 0)
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+
+  if (resources && Resources::isSafeKey(options.iconKey))
+    if (auto file = resources->resolve(options.iconKey, {".png"}))
+      if (SDL_Surface* icon = IMG_Load(file->c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+      }
+  renderer_ = std::make_unique<Renderer>(target_, resources, std::move(font), warnings);
+}
+
+Window::~Window() {
+  renderer_.reset();  // its textures belong to the SDL renderer
+  SDL_DestroyRenderer(target_);
+  SDL_DestroyWindow(window_);
+}
+
+InputSpace Window::inputSpace() const {
+  InputSpace s;
+  SDL_GetWindowSize(window_, &s.windowWidth, &s.windowHeight);
+  s.viewport = renderer_->viewport();
+  return s;
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::pollEvents(Runtime& rt, bool deliverInput) {
+  bool open = true;
+  const InputSpace space = inputSpace();
+  for (SDL_Event e; SDL_PollEvent(&e);) {
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      open = false;
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      toggleFullscreen();
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        !fullscreen() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+      SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      continue;
+    }
+    if (deliverInput) input_.handle(e, rt, space);
+  }
+  return open;
+}
+
+void Window::present(Runtime& rt) {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  renderer_->draw(rt);
+  SDL_RenderPresent(target_);
+}
+
+bool Window::screenshot(Runtime& rt, const std::filesystem::path& file, std::string& why) {
+  renderer_->draw(rt);
+  const bool ok = savePng(target_, file, why);
+  SDL_RenderPresent(target_);
+  return ok;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,74 @@
+// settings.toml: the window's size and fullscreen flag between runs.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/WindowSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(WindowSettingsTest, GoodFilesAreReadAndBadOnesFallBackToTheDefaultsWithOneLine) {
+  struct Case {
+    std::string text;
+    app::WindowSettings expected;
+    bool warns;
+  };
+  const app::WindowSettings defaults;
+  const std::vector<Case> cases = {
+      {"", defaults, false},
+      {"[window]\nwidth = 720\nheight = 1280\nfullscreen = true\n", {720, 1280, true}, false},
+      {"[window]\nheight = 1000\n", {540, 1000, false}, false},
+      {"# only a comment\n", defaults, false},
+      {"[window]\nwidth = \"wide\"\n", defaults, true},
+      {"[window]\nwidth = 0\n", defaults, true},
+      {"[window]\nwidth = 720\nheight = 99999\n", defaults, true},
+      {"[window]\nfullscreen = 1\n", defaults, true},
+      {"[window]\nwidht = 720\n", defaults, true},
+      {"window = 3\n", defaults, true},
+      {"[window\nwidth = 720\n", defaults, true},
+      {"\x01\xff garbage", defaults, true},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream warnings;
+    const app::WindowSettings got = app::parseWindowSettings(c.text, "s.toml", warnings);
+    EXPECT_EQ(got, c.expected) << c.text;
+    const std::string w = warnings.str();
+    if (c.warns) {
+      EXPECT_TRUE(w.starts_with("warning: s.toml: ")) << c.text << " -> " << w;
+      EXPECT_TRUE(w.ends_with("; using the default window\n")) << w;
+      EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
+    } else {
+      EXPECT_EQ(w, "") << c.text;
+    }
+  }
+}
+
+TEST(WindowSettingsTest, WhatIsSavedIsReadBackAndAFailedSaveSaysWhere) {
+  std::string pattern = (fs::temp_directory_path() / "succubus-settings-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  const fs::path file = dir / "settings.toml";
+  std::ostringstream warnings;
+  EXPECT_EQ(app::loadWindowSettings(file, warnings), app::WindowSettings{}) << "no file yet";
+
+  std::string why;
+  ASSERT_TRUE(app::saveWindowSettings(file, {800, 1200, true}, why)) << why;
+  EXPECT_EQ(app::loadWindowSettings(file, warnings), (app::WindowSettings{800, 1200, true}));
+  EXPECT_EQ(warnings.str(), "");
+  EXPECT_FALSE(fs::exists(dir / "settings.toml.tmp"));
+
+  const fs::path nowhere = dir / "missing" / "settings.toml";
+  EXPECT_FALSE(app::saveWindowSettings(nowhere, {800, 1200, true}, why));
+  EXPECT_NE(why.find(nowhere.string()), std::string::npos) << why;
+  fs::remove_all(dir);
+}
+
+}  // namespace
