@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/MainGameScene.h"
 #include "scenes/StartupScene.h"
 #include "scenes/TitleScene.h"
 
@@ -9,6 +10,7 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene(kStartupScene,
                    [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
   rt.registerScene("title", buildTitleScene);
+  rt.registerScene("main_game", buildMainGameScene);
 }
 
 }  // namespace scenes

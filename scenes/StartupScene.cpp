@@ -9,6 +9,7 @@
 #include "game/data/MasterTableLoader.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
+#include "scenes/Widgets.h"
 
 namespace scenes {
 
@@ -27,7 +28,10 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   userData->MasterDataLvDesign = std::make_shared<const MasterData>(std::move(tables.lvDesign));
   userData->MasterDataBonus = std::make_shared<const MasterData>(std::move(tables.bonus));
 
-  root->createChild("CommonFunction")->addComponent<CommonFunction>();
+  auto* common = root->createChild("CommonFunction")->addComponent<CommonFunction>();
+  // Templates live in the kept-alive scene: the start-up scene itself is replaced soon.
+  common->DialogBox = {messageBoxTemplate(rt.persistentScene()),
+                       yesNoBoxTemplate(rt.persistentScene())};
   root->createChild("ImageListManager")->addComponent<ImageListData>();
   // The audio manager attaches itself here on first use; kept alive, the music survives loads.
   root->createChild("SoundManager");

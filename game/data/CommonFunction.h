@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "game/data/MasterData.h"
 #include "game/data/SceneType.h"
 
@@ -37,6 +39,19 @@ class CommonFunction : public eng::ComponentT<CommonFunction> {
 
   void StrtUpCommonFunction();
 
+  // --- scene moves; their routines run here, on the kept-alive object, and so outlive the
+  // scenes that start them ---
+  // Records the story to play; unless the story was started from the shop floor (which loads
+  // "adventure" singly itself) it opens "adventure" over the current screen.
+  void MoveAdventure(int Id, eng::Object* loadingObj);
+  // Opens scene `move` on top of the current screen: the shop controller goes off, `move`
+  // becomes the active scene and the cover's image and text are disabled.
+  eng::Routine LoadCoroutine(std::string move, eng::ObjectRef loadingObj);
+  // A menu screen's back button: unloads it and switches the shop controller on again.
+  void ButtonRemoveScene(const std::string& _currentScene);
+  // The end of a story: back to where it was started from.
+  void BackToButtonFlashback(const std::string& _currentScene);
+
   // New lists of the live records (not copies) whose `opening` is true, in row order.
   std::vector<MasterData::Param*> OpenedSuccubusData() const;
   std::vector<MasterData::Param*> OpenedAdventurePersonData() const;
@@ -47,5 +62,10 @@ class CommonFunction : public eng::ComponentT<CommonFunction> {
   static std::string WithComma(long long num);
 
  private:
+  eng::Routine _loadMainGameCoroutine(std::string _currentScene);
+  eng::Routine _loadFlashbackCoroutine(std::string _currentScene);
+  // Unloads _currentScene and makes `back` the active scene with its "MainCtrl" switched on.
+  eng::AsyncOp returnTo(const std::string& _currentScene, const std::string& back);
+
   static inline eng::Ref<CommonFunction> instance;
 };

@@ -1,0 +1,50 @@
+#include "game/navigation/TitleCyrl.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
+#include "game/data/UserData.h"
+#include "game/navigation/CoverUI.h"
+#include "game/sound/AudioUtil.h"
+
+namespace {
+void setImageEnabled(eng::Object* o, bool enabled) {
+  if (!o) return;
+  if (auto* image = o->getComponent<eng::Image>()) image->setEnabled(enabled);
+}
+}  // namespace
+
+void TitleCyrl::awake() {
+  loadingObj = runtime().find("LoadingCanvas");
+  setImageEnabled(loadingObj.get(), false);
+  loading = runtime().find("Loading");
+  setImageEnabled(loading.get(), true);
+}
+
+void TitleCyrl::start() {
+  AudioUtil::PlayMusic(runtime(), "TITLE_BGM", float(UserData::Instance()->Player[0].number1));
+  startRoutine(_loadOpen(1));
+}
+
+void TitleCyrl::SceneChange() {
+  startRoutine(_load());
+}
+
+eng::Routine TitleCyrl::_loadOpen(float seconds) {
+  co_await eng::WaitForSeconds{seconds};
+  if (eng::Object* o = loading.get()) {
+    setImageEnabled(o, false);
+    o->setActive(false);
+  }
+}
+
+eng::Routine TitleCyrl::_load() {
+  AudioUtil::PlayEffect(runtime(), "DECISION_SE", float(UserData::Instance()->Player[0].number2));
+  CoverUI* cover = loadingObj ? loadingObj->getComponent<CoverUI>() : nullptr;
+  setImageEnabled(loadingObj.get(), true);
+  if (cover) cover->FadeOut(0.7f);
+  co_await eng::WaitForSeconds{0.7};
+  if (loadingObj)
+    if (auto* c = loadingObj->getComponent<CoverUI>()) c->FadeIn(0.7f);
+  runtime().loadSceneAsync("main_game", eng::LoadMode::Single);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The title screen's controller: title music, the loading picture for the first second, and
+// the start action that fades to black and opens the shop floor.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+class TitleCyrl : public eng::ComponentT<TitleCyrl> {
+ public:
+  eng::ObjectRef loadingObj;  // "LoadingCanvas", the cover
+  eng::ObjectRef loading;     // "Loading", the picture over the title at first
+
+  void awake() override;
+  void start() override;
+  // The start action (button or tap area).
+  void SceneChange();
+
+ private:
+  eng::Routine _loadOpen(float seconds);
+  eng::Routine _load();
+};

@@ -1,0 +1,27 @@
+#include "game/widgets/DialogBoxYse.h"
+
+#include "engine/core/Object.h"
+
+namespace {
+eng::Label* labelAt(eng::Object& dialog, const char* path) {
+  eng::Object* o = dialog.find(path);
+  return o ? o->getComponent<eng::Label>() : nullptr;
+}
+}  // namespace
+
+void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& title,
+                     eng::Ref<eng::Label>& titleLabel, const std::optional<std::string>& main,
+                     eng::Ref<eng::Label>& mainLabel) {
+  mainLabel = labelAt(dialog, "ImageDialog/Text");
+  titleLabel = labelAt(dialog, "ImageDialog/TiletText");
+  if (main && mainLabel) mainLabel->text = *main;
+  if (title && titleLabel) titleLabel->text = *title;
+}
+
+void DialogBoxYse::start() {
+  showDialogTexts(*object(), TextTitle, _textTitle, TextMain, _textMain);
+}
+
+void DialogBoxYse::PushClose() {
+  object()->destroy();
+}

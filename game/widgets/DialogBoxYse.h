@@ -1,0 +1,29 @@
+#pragma once
+// The message box: a title, a text and one close button. A screen clones the template, sets
+// the texts and attaches it; the texts show on the clone's first frame.
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Label.h"
+
+class DialogBoxYse : public eng::ComponentT<DialogBoxYse> {
+ public:
+  // Unset texts leave the labels as laid out. Set them before the first frame.
+  std::optional<std::string> TextTitle;
+  eng::Ref<eng::Label> _textTitle;  // "ImageDialog/TiletText"
+  std::optional<std::string> TextMain;
+  eng::Ref<eng::Label> _textMain;  // "ImageDialog/Text"
+
+  void start() override;
+  // The close button: the dialog goes away.
+  void PushClose();
+};
+
+// Both dialog kinds, on their first frame: finds the labels "ImageDialog/Text" and
+// "ImageDialog/TiletText" below the dialog and writes the texts that are set.
+void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& title,
+                     eng::Ref<eng::Label>& titleLabel, const std::optional<std::string>& main,
+                     eng::Ref<eng::Label>& mainLabel);

@@ -1,0 +1,18 @@
+#pragma once
+// Moves its object back and forth for ever: by (LeftRight, UpAndDown) from where it starts,
+// over Speed seconds each way.
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+class MoveLoop : public eng::ComponentT<MoveLoop> {
+ public:
+  float UpAndDown = 0;
+  float LeftRight = 0;
+  float Speed = 1;  // seconds for one way
+
+  void start() override;
+  void onDestroy() override;
+
+ private:
+  eng::Tween tweener;
+};

@@ -1,0 +1,152 @@
+#include "scenes/Widgets.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "game/navigation/CoverUI.h"
+#include "game/widgets/DialogBoxYse.h"
+#include "game/widgets/DialogBoxYseNo.h"
+
+namespace scenes {
+
+namespace {
+
+eng::Object* placed(eng::Object* parent, std::string name, eng::Vec2 size, eng::Vec2 pos) {
+  eng::Object* o = parent->createChild(std::move(name));
+  o->setSize(size);
+  o->setAnchoredPosition(pos);
+  return o;
+}
+
+// Everything a dialog template has: the dim backdrop that swallows taps, the panel with its
+// title band and text. The buttons are the caller's.
+eng::Object* dialogFrame(eng::Scene& keep, const char* name, const char* title) {
+  eng::Object* root = keep.createPrefab(name);
+  root->setSize(kCanvasSize);
+  auto* canvas = root->addComponent<eng::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = kDialogSortingOrder;
+  auto* dim = root->addComponent<eng::Image>();
+  dim->drawWithoutSprite = true;
+  dim->color = {0.05f, 0.0f, 0.08f, 0.6f};
+
+  eng::Object* frame =
+      image(root, "ImageDialog", "Sprites/UI/DialogPanel", {920, 680}, {0, 40})->object();
+  eng::Label* t = label(frame, "TiletText", title, {820, 100}, {0, 280}, 50);
+  t->bold = true;
+  t->outline = kOutlinePurple;
+  eng::Label* body = label(frame, "Text", "", {800, 300}, {0, 35}, 42, kInkBrown);
+  body->alignment = eng::TextAlign::MiddleCenter;
+  return root;
+}
+
+}  // namespace
+
+eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder) {
+  eng::Object* root = s.createRoot(std::move(name));
+  root->setSize(kCanvasSize);
+  root->setLocalPosition({kCanvasSize.x / 2, kCanvasSize.y / 2, 0});
+  root->addComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+  return root;
+}
+
+eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos) {
+  auto* img = placed(parent, std::move(name), size, pos)->addComponent<eng::Image>();
+  img->sprite = std::move(sprite);
+  return img;
+}
+
+eng::Image* panel(eng::Object* parent, std::string name, eng::Color color, eng::Vec2 size,
+                  eng::Vec2 pos) {
+  auto* img = placed(parent, std::move(name), size, pos)->addComponent<eng::Image>();
+  img->drawWithoutSprite = true;
+  img->color = color;
+  return img;
+}
+
+eng::Label* label(eng::Object* parent, std::string name, std::string text, eng::Vec2 size,
+                  eng::Vec2 pos, int fontSize, eng::Color color) {
+  auto* l = placed(parent, std::move(name), size, pos)->addComponent<eng::Label>();
+  l->text = std::move(text);
+  l->fontSize = fontSize;
+  l->color = color;
+  return l;
+}
+
+eng::Button* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                    eng::Vec2 pos, std::string text, int fontSize, ButtonDown::SE se) {
+  eng::Object* o = image(parent, std::move(name), std::move(sprite), size, pos)->object();
+  o->addComponent<eng::Animator>()->controller = buttonPushController();
+  auto* down = o->addComponent<ButtonDown>();
+  down->SeSetting = se;
+  auto* b = o->addComponent<eng::Button>();
+  b->onClick.add(down, &ButtonDown::ButtonPush);
+  if (!text.empty()) {
+    eng::Label* l =
+        label(o, "Label", std::move(text), {size.x - 40, size.y - 20}, {0, 4}, fontSize);
+    l->bold = true;
+    l->outline = kOutlinePurple;
+  }
+  return b;
+}
+
+std::shared_ptr<const eng::AnimatorController> buttonPushController() {
+  // One controller shared by every button: press in, overshoot a little, settle.
+  static const std::shared_ptr<const eng::AnimatorController> controller = [] {
+    eng::AnimationClip push;
+    push.name = "Push@Up";
+    // A short rest at full size after the last key: the state is left on the frame its time
+    // runs out, before that frame is applied.
+    push.length = 0.3f;
+    push.localScale.push_back({"",
+                               {{0.0f, {1, 1, 1}},
+                                {0.06f, {0.9f, 0.9f, 1}},
+                                {0.16f, {1.06f, 1.06f, 1}},
+                                {0.24f, {1, 1, 1}}}});
+    return eng::AnimatorController::Builder()
+        .state("Idle")
+        .state("Push@Up", push)
+        .transition("Push@Up", "Idle")
+        .atEnd()
+        .build();
+  }();
+  return controller;
+}
+
+eng::Object* loadingCover(eng::Scene& s, std::string name) {
+  eng::Object* root = canvasRoot(s, std::move(name), kCoverSortingOrder);
+  auto* black = root->addComponent<eng::Image>();
+  black->drawWithoutSprite = true;
+  black->color = eng::Color::black();
+  auto* cover = root->addComponent<CoverUI>();
+  cover->LoadRogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
+  cover->LoadRogo->raycastTarget = false;  // the black image decides what the cover blocks
+  cover->LoadingText = label(root, "LoadingText", "Now Loading...", {700, 90}, {0, -190}, 46);
+  cover->LoadingText->outline = kOutlinePurple;
+  return root;
+}
+
+eng::Object* messageBoxTemplate(eng::Scene& keep) {
+  eng::Object* root = dialogFrame(keep, "DialogBoxYse", "おしらせ");
+  auto* dialog = root->addComponent<DialogBoxYse>();
+  eng::Object* frame = root->find("ImageDialog");
+  button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる", 48,
+         ButtonDown::SE::CLOSE_SE)
+      ->onClick.add(dialog, &DialogBoxYse::PushClose);
+  return root;
+}
+
+eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
+  eng::Object* root = dialogFrame(keep, "DialogBoxYseNo", "かくにん");
+  auto* dialog = root->addComponent<DialogBoxYseNo>();
+  eng::Object* frame = root->find("ImageDialog");
+  button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる", 48,
+         ButtonDown::SE::CLOSE_SE)
+      ->onClick.add(dialog, &DialogBoxYseNo::PushClose);
+  button(frame, "DecisionButton", "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい", 48,
+         ButtonDown::SE::OK_SE)
+      ->onClick.add(dialog, &DialogBoxYseNo::PushDecision);
+  return root;
+}
+
+}  // namespace scenes

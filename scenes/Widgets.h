@@ -1,0 +1,58 @@
+#pragma once
+// Layout helpers the scene files share: canvases, pictures, labels, buttons with their label
+// and press effect, the loading cover and the dialog templates.
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/widgets/ButtonDown.h"
+
+namespace scenes {
+
+// Reference canvas size (portrait, y up).
+inline constexpr eng::Vec2 kCanvasSize{1080, 1920};
+
+// Drawing layers: the screen, dialogs above it, loading covers above everything.
+inline constexpr int kDialogSortingOrder = 20;
+inline constexpr int kCoverSortingOrder = 100;
+
+// Text colours on the game's panels.
+inline constexpr eng::Color kInkBrown{0.27f, 0.16f, 0.10f, 1};
+inline constexpr eng::Color kOutlinePurple{0.16f, 0.05f, 0.22f, 1};
+
+// A full-screen canvas root of the scene (world coordinates = canvas coordinates).
+eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder = 0);
+
+// A child picture of the given size centred at pos (relative to the parent's centre).
+eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos = {});
+// A plain coloured rectangle (no sprite).
+eng::Image* panel(eng::Object* parent, std::string name, eng::Color color, eng::Vec2 size,
+                  eng::Vec2 pos = {});
+eng::Label* label(eng::Object* parent, std::string name, std::string text, eng::Vec2 size,
+                  eng::Vec2 pos, int fontSize, eng::Color color = eng::Color::white());
+
+// A button on `sprite` with its text as the child "Label", a ButtonDown (sound `se`, the
+// press animation) bound first; bind the button's own action after it.
+eng::Button* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                    eng::Vec2 pos, std::string text, int fontSize, ButtonDown::SE se);
+
+// The quick press-and-bounce of a button: state "Push@Up", back to rest at its end.
+std::shared_ptr<const eng::AnimatorController> buttonPushController();
+
+// A loading cover: a full-screen black image with a CoverUI above everything of its screen,
+// the label "LoadingText" and the logo "LoadRogo". A root of the scene.
+eng::Object* loadingCover(eng::Scene& s, std::string name);
+
+// The two dialog templates, kept outside every drawn tree in `keep` (the kept-alive scene, so
+// that they outlive the start-up scene): the message box and the yes/no box.
+eng::Object* messageBoxTemplate(eng::Scene& keep);
+eng::Object* yesNoBoxTemplate(eng::Scene& keep);
+
+}  // namespace scenes

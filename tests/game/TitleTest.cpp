@@ -1,0 +1,218 @@
+// The real title scene after the real start-up: the loading picture, the music, the start
+// action through the fade to the shop floor.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/Libraries.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/Renderer.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/data/UserData.h"
+#include "game/navigation/CoverUI.h"
+#include "scenes/Scenes.h"
+#include "tests/support/EngineWorld.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/Png.h"
+#include "tests/support/Screenshot.h"
+
+using namespace eng;
+
+namespace {
+
+struct TitleTest : ::testing::Test, testsupport::GameWorld {
+  void SetUp() override {
+    startGame();
+    ASSERT_NE(w.rt.sceneByName("title"), nullptr);
+  }
+
+  // Seconds of play in frames of 1/60 s.
+  void play(double seconds) { w.step(int(seconds * 60 + 0.5)); }
+  void tap(Vec2 p) {
+    auto& es = w.rt.service<EventSystem>();
+    es.pointerDown(p);
+    w.step();
+    es.pointerUp(p);
+  }
+  Object* at(const char* path) { return w.rt.find(path); }
+  Image* imageAt(const char* path) {
+    Object* o = at(path);
+    return o ? o->getComponent<Image>() : nullptr;
+  }
+  std::vector<std::string> playingClips() { return GameWorld::playingClips(true); }
+  float mixerDb(const char* param) {
+    float db = 1;
+    auto mixer = w.rt.service<AudioSystem>().loadMixer("Audio/AudioMixer");
+    EXPECT_TRUE(mixer->getFloat(param, db)) << param;
+    return db;
+  }
+};
+
+using ::testing::Contains;
+using ::testing::Not;
+
+TEST_F(TitleTest, LoadingPictureCoversTheTitleForOneSecond) {
+  Image* loading = imageAt("TitleCanvas/Loading");
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->enabled());
+  Image* cover = imageAt("LoadingCanvas");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_FALSE(cover->enabled()) << "the cover is hidden while the title shows";
+
+  play(0.95);
+  EXPECT_TRUE(at("TitleCanvas/Loading")) << "still up just before the second is over";
+  // A tap meanwhile lands on the picture, not on the start area.
+  tap({540, 960});
+  play(0.1);
+  EXPECT_EQ(at("TitleCanvas/Loading"), nullptr) << "gone after 1 s";
+  EXPECT_FALSE(loading->enabled());
+  EXPECT_THAT(playingClips(), Not(Contains("Audio/SE/DECISION_SE"))) << "the early tap started";
+}
+
+TEST_F(TitleTest, TitleMusicLoopsAtTheSavedAttenuation) {
+  EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
+  EXPECT_FLOAT_EQ(mixerDb("BGM"), -float(UserData::Instance()->Player[0].number1));
+
+  // Opening the title again keeps the music going and applies the attenuation now saved.
+  UserData::Instance()->Player[0].number1 = 33;
+  w.rt.loadSceneAsync("title");
+  w.step(2);
+  EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
+  EXPECT_FLOAT_EQ(mixerDb("BGM"), -33);
+}
+
+TEST_F(TitleTest, StartReachesTheShopFloorBlack0_7SecondsAfterTheTap) {
+  play(1.1);
+  UserData::Instance()->Player[0].number2 = 12;
+  tap({540, 300});
+  EXPECT_THAT(playingClips(), Contains("Audio/SE/DECISION_SE"));
+  EXPECT_FLOAT_EQ(mixerDb("SE"), -12);
+
+  Image* cover = imageAt("LoadingCanvas");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->enabled());
+  Object* text = at("LoadingCanvas/LoadingText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->getComponent<Label>()->enabled()) << "the cover comes with its text";
+
+  play(0.67);  // the fade takes 0.665 s
+  EXPECT_FLOAT_EQ(cover->color.a, 1) << "black by then";
+  EXPECT_EQ(cover->color.r, 0);
+  EXPECT_NE(w.rt.sceneByName("title"), nullptr) << "no load before 0.7 s";
+  EXPECT_EQ(w.rt.sceneByName("main_game"), nullptr);
+  // A second tap meanwhile lands on the cover and starts nothing more.
+  tap({540, 300});
+
+  play(0.05);
+  EXPECT_EQ(w.rt.sceneByName("title"), nullptr);
+  ASSERT_NE(w.rt.sceneByName("main_game"), nullptr);
+  EXPECT_EQ(w.rt.activeScene()->name(), "main_game");
+  EXPECT_EQ(w.rt.loadedScenes().size(), 1u) << "a single load replaces the title";
+  EXPECT_TRUE(at("MainCanvas/MainCtrl/MainField"));
+  // The managers and the music live on.
+  EXPECT_TRUE(at("Startup/SoundManager"));
+  EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
+}
+
+TEST_F(TitleTest, StartButtonTapTwiceLoadsTheShopFloorOnce) {
+  play(1.1);
+  tap({540, 300});
+  play(0.3);
+  tap({540, 300});  // on the fading cover
+  play(0.6);
+  ASSERT_NE(w.rt.sceneByName("main_game"), nullptr);
+  Object* field = at("MainCanvas/MainCtrl/MainField");
+  ASSERT_NE(field, nullptr);
+  play(0.5);
+  EXPECT_EQ(at("MainCanvas/MainCtrl/MainField"), field) << "a second start reloaded the floor";
+}
+
+// ---------------------------------------------------------------- what the player sees
+
+// The title drawn offscreen at the default window size with the built art and the game font.
+struct TitleShotTest : ::testing::Test, testsupport::GameWorld {
+  testsupport::Screenshot shot{res};
+  std::ostringstream& warnings = shot.warnings;
+
+  void SetUp() override { startGame(); }
+  testsupport::Pixels shoot(const char* file) { return shot.shoot(w.rt, file); }
+  // An object's rectangle in screen pixels: half the canvas scale, y from the top.
+  void box(const char* path, int& x0, int& y0, int& x1, int& y1) {
+    Object* o = w.rt.find(path);
+    ASSERT_NE(o, nullptr) << path;
+    Vec2 lo, hi;
+    o->worldRect(lo, hi);
+    x0 = int(lo.x / 2), x1 = int(hi.x / 2), y0 = int((1920 - hi.y) / 2),
+    y1 = int((1920 - lo.y) / 2);
+  }
+};
+
+int distinctColours(const testsupport::Pixels& p, int x0, int y0, int x1, int y1) {
+  std::set<std::uint32_t> seen;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) seen.insert(p.argb[std::size_t(y * p.width + x)] & 0xffffff);
+  return int(seen.size());
+}
+
+TEST_F(TitleShotTest, TitleShowsItsArtLogoAndText) {
+  w.step(75);  // past the loading picture
+  testsupport::Pixels p = shoot("title.png");
+  ASSERT_EQ(p.width, 540);
+  EXPECT_EQ(warnings.str().find("missing sprite"), std::string::npos) << warnings.str();
+
+  EXPECT_GT(distinctColours(p, 0, 0, 540, 960), 2000) << "painted artwork, not flat colour";
+  int x0, y0, x1, y1;
+  box("TitleCanvas/Logo", x0, y0, x1, y1);
+  EXPECT_GT(distinctColours(p, x0, y0, x1, y1), 800) << "the logo";
+  EXPECT_EQ(p.count(200, 380, 340, 580,
+                    [](testsupport::Rgba c) { return c.r < 8 && c.g < 8 && c.b < 8; }),
+            0)
+      << "the hidden cover lets the title through";
+
+  // The version line is drawn as text: light letters with their dark outline, in its box only.
+  box("TitleCanvas/Copyright", x0, y0, x1, y1);
+  const int light = p.count(
+      x0, y0, x1, y1, [](testsupport::Rgba c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+  const int outline = p.count(x0, y0, x1, y1, [](testsupport::Rgba c) {
+    return c.r < 70 && c.g < 40 && c.b < 90 && c.b > c.g;
+  });
+  EXPECT_GT(light, 150);
+  EXPECT_GT(outline, 150);
+}
+
+TEST_F(TitleShotTest, SplashThenBlackCoverOverEverything) {
+  testsupport::Pixels splash = shoot("title_splash.png");
+  int x0, y0, x1, y1;
+  box("TitleCanvas/Logo", x0, y0, x1, y1);
+  testsupport::Pixels later = (w.step(75), shoot("title_later.png"));
+  int changed = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) changed += splash.at(x, y) == later.at(x, y) ? 0 : 1;
+  EXPECT_GT(changed, (x1 - x0) * (y1 - y0) / 2) << "the splash hid the logo for the first second";
+
+  auto& es = w.rt.service<EventSystem>();
+  es.pointerDown({540, 300});
+  w.step();
+  es.pointerUp({540, 300});
+  w.step(41);  // the fade is over, the load not yet asked for
+  ASSERT_NE(w.rt.sceneByName("title"), nullptr);
+  testsupport::Pixels black = shoot("title_black.png");
+  // All black but the cover's logo and loading text.
+  const int dark = black.count(0, 0, 540, 960,
+                               [](testsupport::Rgba c) { return c.r < 4 && c.g < 4 && c.b < 4; });
+  EXPECT_GT(dark, 540 * 960 * 8 / 10);
+  box("LoadingCanvas/LoadRogo", x0, y0, x1, y1);
+  EXPECT_GT(distinctColours(black, x0, y0, x1, y1), 100) << "the cover's logo shows";
+}
+
+}  // namespace
