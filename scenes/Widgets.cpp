@@ -95,9 +95,7 @@ std::shared_ptr<const eng::AnimatorController> buttonPushController() {
   static const std::shared_ptr<const eng::AnimatorController> controller = [] {
     eng::AnimationClip push;
     push.name = "Push@Up";
-    // A short rest at full size after the last key: the state is left on the frame its time
-    // runs out, before that frame is applied.
-    push.length = 0.3f;
+    push.length = 0.24f;
     push.localScale.push_back({"",
                                {{0.0f, {1, 1, 1}},
                                 {0.06f, {0.9f, 0.9f, 1}},

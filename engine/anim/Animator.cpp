@@ -200,8 +200,14 @@ void Animator::tick(float dt) {
   unsigned entries = entries_;
   fireEvents(from, time_, inclusive);
   if (!isActiveAndEnabled() || object()->destroyQueued()) return;
-  bind();                                     // an event may have replaced the controller
-  if (entries_ == entries) takeTransition();  // an event that played a state wins
+  bind();                     // an event may have replaced the controller
+  if (entries_ == entries) {  // an event that played a state wins
+    // A state that runs out this frame still shows its last pose; the next state then writes
+    // only the tracks it has.
+    apply();
+    takeTransition();
+    if (entries_ == entries) return;
+  }
   apply();
 }
 

@@ -224,6 +224,22 @@ TEST_F(AnimatorFixture, ExitTimeTransitionWaitsForTheEndOfTheClip) {
   EXPECT_EQ(recv->log, (std::vector<std::string>{"ClosingFlag@60"}));
 }
 
+TEST_F(AnimatorFixture, AStateLeftAtItsEndShowsItsLastPose) {
+  // A press animation that ends away from where it started; the rest state has no tracks, so
+  // the last pose must stay on screen.
+  anim->controller = AnimatorController::Builder()
+                         .state("Rest")
+                         .state("Press", moveX("press", 0.5f))
+                         .transition("Press", "Rest")
+                         .atEnd()
+                         .build();
+  step();
+  anim->play("Press");
+  step(31);  // the frame that runs past the end takes the transition
+  EXPECT_EQ(anim->currentStateName(), "Rest");
+  EXPECT_FLOAT_EQ(x(), 100) << "the state was left before its last key was applied";
+}
+
 TEST_F(AnimatorFixture, ADisabledAnimatorNeitherAdvancesNorApplies) {
   anim->controller = AnimatorController::Builder().state("Move", moveX("move", 1)).build();
   step(15);
