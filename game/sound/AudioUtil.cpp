@@ -99,17 +99,24 @@ void AudioUtil::Clear() {
   if (!_audioDataLst.empty()) _audioDataLst.clear();
 }
 
+namespace {
+// Every Play re-applies a stored mute; writing the same value again would cost a save each time.
+void storeMute(eng::PrefsStore* prefs, int value) {
+  if (prefs && prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+}
+}  // namespace
+
 void AudioUtil::MuteOn() {
   // The first Play may find the stored mute before the mixer is loaded.
   _loadMixer();
   _mixer->setFloat("MASTER", kMuteDb);
-  if (eng::PrefsStore* prefs = runtime().prefs()) prefs->setInt(kMuteKey, 1);
+  storeMute(runtime().prefs(), 1);
 }
 
 void AudioUtil::MuteOff() {
   _loadMixer();
   _mixer->setFloat("MASTER", 0);
-  if (eng::PrefsStore* prefs = runtime().prefs()) prefs->setInt(kMuteKey, 0);
+  storeMute(runtime().prefs(), 0);
 }
 
 void AudioUtil::SetSeVolume(float volume) {
