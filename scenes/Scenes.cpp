@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/AdventureStandIn.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/StartupScene.h"
 #include "scenes/TitleScene.h"
@@ -11,6 +12,7 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
                    [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
   rt.registerScene("title", buildTitleScene);
   rt.registerScene("main_game", buildMainGameScene);
+  rt.registerScene("adventure", buildAdventureStandIn);
 }
 
 }  // namespace scenes
