@@ -1,0 +1,3 @@
+import brave_cast
+
+SIZE, build = brave_cast.sprite("Icon", 1)

@@ -1,0 +1,8 @@
+"""Attribute tab (Fire)."""
+import floor_ui
+
+SIZE = (200, 90)
+
+
+def build():
+    return floor_ui.tab("Fire")
