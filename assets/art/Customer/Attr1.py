@@ -1,0 +1,11 @@
+"""Attribute badge 1, shown on the customer's name plate."""
+from kit import Doc
+import fx
+
+SIZE = (64, 64)
+
+
+def build():
+    d = Doc(*SIZE)
+    d.add(fx.attr_icon(d, 1))
+    return d.svg()

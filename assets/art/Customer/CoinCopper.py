@@ -1,0 +1,11 @@
+"""A flying coin (Copper) that arcs from a paid table to the money counter."""
+from kit import Doc
+import fx
+
+SIZE = (64, 64)
+
+
+def build():
+    d = Doc(*SIZE)
+    d.add(fx.coin(d, 31, 30, 25, fx.COPPER, "heart"))
+    return d.svg()
