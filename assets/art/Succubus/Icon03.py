@@ -1,0 +1,2 @@
+import succubi
+SIZE, build = succubi.icon(3)

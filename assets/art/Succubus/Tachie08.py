@@ -1,0 +1,2 @@
+import succubi
+SIZE, build = succubi.tachie(8)
