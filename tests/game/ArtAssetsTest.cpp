@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/Png.h"
 
 namespace {
 
-enum class Cover { Opaque, Overlay };
+// Opaque: a full picture. Overlay: a shape with clear corners and a drawn middle. Light: a soft
+// glow with clear corners and nothing fully solid. Frame: clear corners and an open middle.
+// Edge: a piece that meets the screen's edge or the floor (a strip, a door), drawn in the middle.
+enum class Cover { Opaque, Overlay, Light, Frame, Edge };
 
 struct SpriteCase {
   const char* key;
@@ -32,14 +37,116 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/UI/AppIcon", 256, 256, Cover::Overlay},
     {"Sprites/UI/Sparkle", 96, 96, Cover::Overlay},
     {"Sprites/Shop/FloorPlaceholder", 1080, 1920, Cover::Opaque},
+    {"Sprites/Shop/Opening", 1080, 1920, Cover::Opaque},
+    {"Sprites/Shop/Door", 240, 340, Cover::Edge},
+    {"Sprites/Shop/TableFree", 300, 210, Cover::Overlay},
+    {"Sprites/Shop/TableService", 300, 210, Cover::Overlay},
+    {"Sprites/Shop/Chair", 170, 190, Cover::Overlay},
+    {"Sprites/Shop/Counter", 340, 200, Cover::Overlay},
+    {"Sprites/UI/BarBack", 240, 34, Cover::Overlay},
+    {"Sprites/UI/BarFill", 240, 34, Cover::Overlay},
+    {"Sprites/UI/StatusBar", 1080, 200, Cover::Edge},
+    {"Sprites/UI/IconGold", 80, 80, Cover::Overlay},
+    {"Sprites/UI/IconStamina", 80, 80, Cover::Overlay},
+    {"Sprites/UI/ClearBoard", 900, 640, Cover::Overlay},
+    {"Sprites/UI/SideTab", 120, 180, Cover::Edge},
+    {"Sprites/UI/SideUnit", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SideEnhance", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SideMap", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SideBook", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SideOption", 180, 180, Cover::Overlay},
+    {"Sprites/UI/RosterPanel", 1080, 430, Cover::Edge},
+    {"Sprites/UI/TabNone", 200, 90, Cover::Overlay},
+    {"Sprites/UI/TabFire", 200, 90, Cover::Overlay},
+    {"Sprites/UI/TabWind", 200, 90, Cover::Overlay},
+    {"Sprites/UI/TabWater", 200, 90, Cover::Overlay},
+    {"Sprites/UI/TabOther", 200, 90, Cover::Overlay},
+    {"Sprites/UI/SlotFrame", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SlotMask", 180, 180, Cover::Overlay},
+    {"Sprites/UI/SkillPoint", 40, 40, Cover::Overlay},
+    {"Sprites/UI/ButtonBack", 220, 110, Cover::Overlay},
+    {"Sprites/UI/MenuBackground", 1080, 1920, Cover::Opaque},
+    {"Sprites/Customer/NamePlate", 330, 64, Cover::Overlay},
+    {"Sprites/Customer/PayIcon", 150, 150, Cover::Overlay},
+    {"Sprites/Customer/Shine", 260, 260, Cover::Light},
+    {"Sprites/Customer/SkillItem", 110, 110, Cover::Overlay},
+    {"Sprites/Customer/CoinGold", 64, 64, Cover::Overlay},
+    {"Sprites/Customer/CoinSilver", 64, 64, Cover::Overlay},
+    {"Sprites/Customer/CoinCopper", 64, 64, Cover::Overlay},
+    {"Sprites/Customer/CoinPlain", 64, 64, Cover::Overlay},
+    {"Sprites/Customer/Waiting", 120, 120, Cover::Overlay},
+    {"Sprites/Customer/Sad", 80, 80, Cover::Overlay},
+    {"Sprites/Customer/Hearts", 110, 110, Cover::Overlay},
+    {"Sprites/Fx/MagicCircle", 360, 360, Cover::Overlay},
+    {"Sprites/Fx/Favour", 180, 180, Cover::Overlay},
+    {"Sprites/Fx/Upset", 180, 180, Cover::Overlay},
+    {"Sprites/Fx/BoostCoin", 72, 72, Cover::Overlay},
+    {"Sprites/Fx/BoostAttr", 72, 72, Cover::Overlay},
+    {"Sprites/Fx/BoostTime", 72, 72, Cover::Overlay},
+    {"Sprites/Fx/Glow", 300, 300, Cover::Light},
+    {"Sprites/Fx/Star", 80, 80, Cover::Overlay},
+    {"Sprites/Fx/Rays", 1000, 1000, Cover::Light},
+    {"Sprites/Dialog/NewAdventurer", 940, 1080, Cover::Overlay},
+    {"Sprites/Dialog/NewSuccubus", 1000, 1400, Cover::Frame},
+    {"Sprites/Dialog/Tutorial", 980, 1560, Cover::Overlay},
+    {"Sprites/Dialog/NextOn", 300, 110, Cover::Overlay},
+    {"Sprites/Dialog/NextOff", 300, 110, Cover::Overlay},
+    {"Sprites/Dialog/Back", 220, 110, Cover::Overlay},
 };
+
+// Numbered sets: key + two digits, 1..count.
+struct SeriesCase {
+  const char* prefix;
+  int count;
+  int width, height;
+  Cover cover;
+};
+
+constexpr SeriesCase kSeries[] = {
+    {"Sprites/Shop/Stage", 9, 1080, 1920, Cover::Opaque},
+    {"Sprites/Brave/Walk", 20, 200, 280, Cover::Overlay},
+    {"Sprites/Brave/Sad", 20, 220, 250, Cover::Overlay},
+    {"Sprites/Brave/Enjoy", 20, 220, 250, Cover::Overlay},
+    {"Sprites/Brave/Picture", 20, 480, 600, Cover::Opaque},
+    {"Sprites/Brave/Icon", 20, 160, 160, Cover::Overlay},
+    {"Sprites/Succubus/Icon", 12, 170, 170, Cover::Overlay},
+    {"Sprites/Succubus/Tachie", 12, 720, 1080, Cover::Overlay},
+    {"Sprites/Succubus/ServeA", 12, 240, 320, Cover::Overlay},
+    {"Sprites/Succubus/ServeB", 12, 240, 320, Cover::Overlay},
+};
+
+struct Sprite {
+  std::string key;
+  int width, height;
+  Cover cover;
+};
+
+std::vector<Sprite> allSprites() {
+  std::vector<Sprite> out;
+  for (const SpriteCase& c : kSprites) out.push_back({c.key, c.width, c.height, c.cover});
+  for (const SeriesCase& c : kSeries)
+    for (int i = 1; i <= c.count; ++i) {
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%02d", i);
+      out.push_back({c.prefix + std::string(digits), c.width, c.height, c.cover});
+    }
+  for (const char* key :
+       {"Sprites/Shop/RegisterBody0", "Sprites/Shop/RegisterBody1", "Sprites/Shop/RegisterBody2"})
+    out.push_back({key, 230, 170, Cover::Overlay});
+  for (const char* key :
+       {"Sprites/Shop/RegisterTop0", "Sprites/Shop/RegisterTop1", "Sprites/Shop/RegisterTop2"})
+    out.push_back({key, 230, 110, Cover::Overlay});
+  for (int a = 0; a <= 4; ++a)
+    out.push_back({"Sprites/Customer/Attr" + std::to_string(a), 64, 64, Cover::Overlay});
+  return out;
+}
 
 std::filesystem::path fileFor(const std::string& key) {
   return std::filesystem::path(SUCCUBUS_ASSET_DIR) / (key + ".png");
 }
 
 TEST(ArtAssets, EverySpriteIsDrawnAtItsLayoutSize) {
-  for (const SpriteCase& c : kSprites) {
+  for (const Sprite& c : allSprites()) {
     SCOPED_TRACE(c.key);
     const auto png = testsupport::loadPng(fileFor(c.key));
     ASSERT_TRUE(png) << "missing or unreadable: " << fileFor(c.key);
@@ -51,7 +158,8 @@ TEST(ArtAssets, EverySpriteIsDrawnAtItsLayoutSize) {
 TEST(ArtAssets, BackgroundsAreOpaqueAndOverlaysHaveClearCornersAndASolidMiddle) {
   const auto solid = [](testsupport::Rgba p) { return p.a == 255; };
   const auto clear = [](testsupport::Rgba p) { return p.a == 0; };
-  for (const SpriteCase& c : kSprites) {
+  const auto drawn = [](testsupport::Rgba p) { return p.a > 0; };
+  for (const Sprite& c : allSprites()) {
     SCOPED_TRACE(c.key);
     const auto png = testsupport::loadPng(fileFor(c.key));
     ASSERT_TRUE(png);
@@ -61,12 +169,22 @@ TEST(ArtAssets, BackgroundsAreOpaqueAndOverlaysHaveClearCornersAndASolidMiddle) 
       EXPECT_EQ(png->count(0, 0, w, h, solid), w * h);
     } else {
       // The rounded or round shapes leave their corners empty, so nothing boxy shows behind.
-      for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
-        EXPECT_TRUE(clear(png->at(x, y))) << "corner " << x << "," << y;
+      if (c.cover != Cover::Edge) {
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
+          EXPECT_TRUE(clear(png->at(x, y))) << "corner " << x << "," << y;
+        }
       }
-      // ...and they are not blank: the middle of each is drawn.
+      // ...and they are not blank where they are meant to draw: the middle of a shape, somewhere
+      // for a light, the rim of a frame.
       const int cx = w / 2, cy = h / 2, r = std::max(2, std::min(w, h) / 20);
-      EXPECT_GT(png->count(cx - r, cy - r, cx + r, cy + r, solid), 0);
+      if (c.cover == Cover::Overlay || c.cover == Cover::Edge) {
+        EXPECT_GT(png->count(cx - r, cy - r, cx + r, cy + r, solid), 0);
+      } else if (c.cover == Cover::Light) {
+        EXPECT_GT(png->count(cx - r, cy - r, cx + r, cy + r, drawn), 0);
+      } else {
+        EXPECT_EQ(png->count(cx - r, cy - r, cx + r, cy + r, solid), 0) << "the middle is open";
+        EXPECT_GT(png->count(0, 0, w, h, solid), 0);
+      }
     }
   }
 }
