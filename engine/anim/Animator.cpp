@@ -92,6 +92,12 @@ void Animator::onDisable() {
 }
 
 void Animator::bind() {
+  // Shown again, but a parent's onEnable reached us before our own: start afresh now, so that
+  // what it asks for is not undone by the reset.
+  if (resetOnEnable_ && object() && object()->activeInHierarchy()) {
+    resetOnEnable_ = false;
+    bound_.reset();
+  }
   if (!stale()) return;
   bound_ = controller;
   state_ = -1;

@@ -336,6 +336,37 @@ TEST_F(AnimatorFixture, ShownAgainItStartsFromItsDefaultState) {
   EXPECT_TRUE(a->getBool("SlotWin"));
 }
 
+// A parent shown again plays a state on its child's animator from its own onEnable, which
+// runs before the child's: the fresh start comes first and the state asked for stays.
+class PlaysOnEnable : public ComponentT<PlaysOnEnable> {
+ public:
+  Ref<Animator> target;
+  void onEnable() override {
+    if (target) target->play("Enjoy");
+  }
+};
+
+TEST_F(AnimatorFixture, AStatePlayedByAParentShownAgainIsKept) {
+  Object* customer = rt.createObject("Customer");
+  auto* parent = customer->addComponent<PlaysOnEnable>();
+  Object* figure = customer->createChild("Figure");
+  auto* a = figure->addComponent<Animator>();
+  a->controller = AnimatorController::Builder()
+                      .state("Sad", clip("sad", 1, true))
+                      .state("Enjoy", clip("enjoy", 1, true))
+                      .build();
+  parent->target = a;
+  step(2);
+  a->play("Enjoy");
+  step();
+  customer->setActive(false);
+  step();
+  customer->setActive(true);
+  EXPECT_EQ(a->currentStateName(), "Enjoy");
+  step(3);
+  EXPECT_EQ(a->currentStateName(), "Enjoy") << "not reset to the default state afterwards";
+}
+
 TEST_F(AnimatorFixture, ACloneStartsFromItsDefaultState) {
   anim->controller = AnimatorController::Builder()
                          .state("Idle", moveX("idle", 1, true))

@@ -159,6 +159,9 @@ struct NavigationTest : ::testing::Test, testsupport::GameWorld {
     w.step(2);
     common = CommonFunction::Instance();
     ASSERT_NE(common, nullptr);
+    // Past the opening: a shop floor entered on a fresh save would leave at once for the story.
+    for (MasterData::Param& row : UserData::Instance()->Story)
+      if (row.id <= 2) row.opening = row.new_opening = true;
   }
 
   void loadSingly(const char* scene) {
@@ -279,7 +282,7 @@ TEST_F(NavigationTest, StageStoryEndLoadsTheShopFloorSingly) {
   EXPECT_EQ(w.rt.activeScene()->name(), "main_game");
   EXPECT_TRUE(mainCtrl()->activeInHierarchy());
   EXPECT_FALSE(musicPlaying("PICTUREBOOK_BGM"));
-  EXPECT_TRUE(musicPlaying("TITLE_BGM")) << "nothing changes the music on this way back";
+  EXPECT_TRUE(musicPlaying("STAGE101_BGM")) << "only the floor's own stage music starts";
 }
 
 TEST_F(NavigationTest, HandOverFieldsSurviveSceneChanges) {

@@ -34,6 +34,9 @@ struct TitleTest : ::testing::Test, testsupport::GameWorld {
   void SetUp() override {
     startGame();
     ASSERT_NE(w.rt.sceneByName("title"), nullptr);
+    // A returning player: past the opening story, which a first start plays straight away.
+    for (MasterData::Param& row : UserData::Instance()->Story)
+      if (row.id <= 2) row.opening = row.new_opening = true;
   }
 
   // Seconds of play in frames of 1/60 s.
@@ -119,9 +122,10 @@ TEST_F(TitleTest, StartReachesTheShopFloorBlack0_7SecondsAfterTheTap) {
   EXPECT_EQ(w.rt.activeScene()->name(), "main_game");
   EXPECT_EQ(w.rt.loadedScenes().size(), 1u) << "a single load replaces the title";
   EXPECT_TRUE(at("MainCanvas/MainCtrl/MainField"));
-  // The managers and the music live on.
+  // The managers live on; the floor's stage music takes over from the title's.
   EXPECT_TRUE(at("Startup/SoundManager"));
-  EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
+  EXPECT_THAT(playingClips(), Contains("Audio/BGM/STAGE101_BGM (loop)"));
+  EXPECT_THAT(playingClips(), Not(Contains("Audio/BGM/TITLE_BGM (loop)")));
 }
 
 TEST_F(TitleTest, StartButtonTapTwiceLoadsTheShopFloorOnce) {

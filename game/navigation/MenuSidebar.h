@@ -1,0 +1,44 @@
+#pragma once
+// The shop floor's slide-out side menu: a tab that slides five icons in and out, each opening a
+// menu screen over the floor behind the loading cover. It notes when the player left, so that
+// the floor can grant the stamina regained meanwhile.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+
+class MenuSidebar : public eng::ComponentT<MenuSidebar> {
+ public:
+  // Local date and time at which the last menu screen was opened; the smallest value until then.
+  eng::DateTime HoursSaveNow = eng::kDateTimeMin;
+  // Set to the smallest value whenever HoursSaveNow is set.
+  eng::DateTime HoursSaveMinValue = eng::kDateTimeMin;
+
+  void awake() override;
+  void start() override;
+
+  // The tab's action: slides the icons out or back in.
+  void OpenSideBarOrClose();
+  void ToMoveUnitOrganization();
+  void ToEnhancementMove();
+  void ToMoveMap();
+  void ToMovePictureBook();
+  void ToMoveOption();
+
+ private:
+  eng::Routine _OpeningAndClosingAnimation();
+  void _closeSceneMoveSidebar();
+  eng::Routine LoadCoroutine(std::string move);
+  // Starts the move unless the shop controller is off or a dialog holds the floor.
+  void moveTo(const char* scene);
+
+  eng::Ref<eng::Button> tabButton;
+  std::vector<eng::ObjectRef> childTransform;
+  bool _isOpenSideBar = false;
+  eng::ObjectRef loadingObj;
+};

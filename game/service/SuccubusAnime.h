@@ -1,0 +1,12 @@
+#pragma once
+// Holds the succubi's service-animation templates of one drop slot, indexed by succubus id - 1.
+// The templates must clone active: nothing switches the clone on.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class SuccubusAnime : public eng::ComponentT<SuccubusAnime> {
+ public:
+  std::vector<eng::ObjectRef> SuccubusAnimeList;
+};

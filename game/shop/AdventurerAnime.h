@@ -1,0 +1,14 @@
+#pragma once
+// Holds the adventurers' figure templates on the customer pattern, indexed by the Brave row's
+// skill_limit: the walking figure and the seated one (whose first child carries the animator
+// with "sad" and "enjoy").
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class AdventurerAnime : public eng::ComponentT<AdventurerAnime> {
+ public:
+  std::vector<eng::ObjectRef> AdventurerWalkAnimeList;
+  std::vector<eng::ObjectRef> AdventurerSitAnimeList;
+};

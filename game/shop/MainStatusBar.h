@@ -1,0 +1,40 @@
+#pragma once
+// The strip at the top of the shop floor: the gold with its count-up, the stage's gold target,
+// the stamina and the time to the next stamina point. Every gold the floor earns is banked
+// through SaveMoney.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Label.h"
+#include "game/data/MasterData.h"
+
+class MainStatusBar : public eng::ComponentT<MainStatusBar> {
+ public:
+  // The gold the floor counts with (compared with the stage target); set from the save by
+  // SetStatus, raised by each payment before SaveMoney banks it.
+  int Money = 0;
+  // Child "UpToStaminaRecovery": written by the shop controller every frame.
+  eng::Ref<eng::Label> UpToStaminaRecovery;
+
+  void awake() override;
+  void onEnable() override;
+  void update() override;
+
+  // `allStoryList` is the list of opened stages; its last line holds the gold target.
+  void SetStatus(const std::vector<MasterData::Param*>& allStoryList);
+  // Banks `num` into the Player row and counts the label up (the caller has raised Money).
+  void SaveMoney(int num);
+  // Counts the gold label from the current score to score + addScore over `time` seconds.
+  eng::Routine ScoreAnimation(float addScore, float time);
+
+ private:
+  void findLabels();
+  void showMoney(long long value);
+
+  eng::Ref<eng::Label> moneyText;
+  eng::Ref<eng::Label> moneylimitText;
+  eng::Ref<eng::Label> staminaNameText;
+  float score = 0;
+};

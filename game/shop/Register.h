@@ -1,0 +1,45 @@
+#pragma once
+// The cash register on the shop floor: each tap rings it and fills its bar a little; every
+// fifteenth tap pays a bonus that grows with the player's tutorial progress.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+class MainStatusBar;
+
+class Register : public eng::ComponentT<Register> {
+ public:
+  // The body: an image and an animator with the state "Register".
+  eng::ObjectRef RegisterObj;
+  // The body's sprite for grades 0..2.
+  std::vector<std::string> RegisterGrade;
+  // The top part: an image and an animator with the state "RegisterTop".
+  eng::ObjectRef RegisterTopObj;
+  std::vector<std::string> RegisterTopGrade;
+  // The progress bar, shown while partly filled, and its fill image.
+  eng::ObjectRef RegisterBar;
+  eng::Ref<eng::Image> BarImage;
+  // The payout text shown for 2 s.
+  eng::ObjectRef GetMoneyAnimation;
+  eng::Ref<eng::Label> GetMoneyText;
+
+  void start() override;
+
+  // One tap on the register.
+  void ClickReagister();
+  // Hides the payout text after `waitTime` seconds.
+  eng::Routine DelayMethod(float waitTime);
+
+ private:
+  // The register's grade for a tutorial progress: 0 for 0..2, 1 for 3..4, 2 otherwise.
+  static int GradeFor(int tutorialProgress);
+  static int PayoutFor(int tutorialProgress);
+
+  eng::Ref<MainStatusBar> statusObj;
+};

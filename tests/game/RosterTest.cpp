@@ -1,0 +1,217 @@
+// The roster at the bottom of the real shop floor: slots per joined succubus, the five tabs
+// and their pages, the mask over a serving succubus and its removal after the payment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/data/ImageListData.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/shop/CustomerIconData.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
+constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
+const char* const kTabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
+                             "OtherBottomTab"};
+
+struct Floor : testsupport::ShopWorld {
+  struct Looks {
+    int attribute;
+    int skillLimit;
+  };
+  // The floor with succubi 1..n joined, succubus i + 1 given looks[i] before the floor loads.
+  void enterWith(const std::vector<Looks>& looks) {
+    startGame();
+    std::vector<int> ids;
+    for (int i = 0; i < int(looks.size()); ++i) ids.push_back(i + 1);
+    apply({.stage = 5, .braves = std::vector<int>{1}, .succubi = ids});
+    for (int i = 0; i < int(looks.size()); ++i) {
+      UserData::Instance()->Succubus[i].attribute = looks[i].attribute;
+      UserData::Instance()->Succubus[i].skill_limit = looks[i].skillLimit;
+    }
+    w.rt.loadSceneAsync("main_game");
+    w.step(2);
+  }
+  ButtomTab& roster() { return *ctrl()->ButtomTab; }
+  eng::Object* tab(int page) {
+    for (eng::Object* root : w.rt.activeScene()->rootObjects())
+      if (eng::Object* hit = findNamed(root, kTabs[page])) return hit;
+    return nullptr;
+  }
+  std::vector<bool> tabsShown() {
+    std::vector<bool> out;
+    for (int p = 0; p < 5; ++p) out.push_back(tab(p) && tab(p)->activeSelf());
+    return out;
+  }
+  std::vector<bool> slotsShown() {
+    std::vector<bool> out;
+    for (auto& slot : roster().slots()) out.push_back(slot->object()->activeSelf());
+    return out;
+  }
+  eng::Object* rosterSlot(int succubusId) {
+    for (auto& slot : roster().slots())
+      if (slot->SuccubusParam->id == succubusId) return slot->object();
+    return nullptr;
+  }
+  eng::Object* dropSlot(int table) {
+    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
+  }
+  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
+  CustomerIconData* customerAt(int table) {
+    for (eng::Object* c : at(kCustomers)->children())
+      if (auto* data = c->getComponent<CustomerIconData>())
+        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
+    return nullptr;
+  }
+  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
+    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
+      eng::Object* slots = at(kDropSlots);
+      for (int i = 0; i < int(slots->childCount()); ++i) {
+        bool skipped = false;
+        for (int s : skip) skipped = skipped || s == i;
+        if (!skipped && slots->child(i)->activeSelf() && drop(i)->canSlotSet && customerAt(i))
+          return i;
+      }
+      frames(1);
+    }
+    return -1;
+  }
+
+ private:
+  static eng::Object* findNamed(eng::Object* o, const std::string& name) {
+    if (o->name() == name) return o;
+    for (eng::Object* c : o->children())
+      if (eng::Object* hit = findNamed(c, name)) return hit;
+    return nullptr;
+  }
+};
+
+bool maskShown(eng::Object* slot) {
+  return slot->find("mask")->getComponent<eng::Image>()->enabled();
+}
+bool draggable(eng::Object* slot) {
+  return slot->getComponent<eng::Image>()->raycastTarget;
+}
+
+TEST(RosterPages, TabsAndPagesFollowAttributeAndSkills) {
+  using Looks = Floor::Looks;
+  struct Case {
+    const char* what;
+    std::vector<Looks> succubi;
+    std::vector<bool> tabs;                // none, fire, wind, water, other
+    std::vector<std::vector<bool>> pages;  // per page: which slots show (visible tabs only)
+  };
+  const Case cases[] = {
+      {"nobody has joined", {}, {false, false, false, false, false}, {{}, {}, {}, {}, {}}},
+      {"wind without skills: other page only, wind tab shown",
+       {{2, 0}},
+       {false, false, true, false, true},
+       {{false}, {}, {false}, {}, {true}}},
+      {"all with skills: other page only",
+       {{4, 3}},
+       {false, false, false, false, true},
+       {{false}, {}, {}, {}, {true}}},
+      {"none, fire, and a negative skill limit on no page",
+       {{0, 3}, {1, 3}, {1, -1}},
+       {true, true, false, false, true},
+       {{true, false, false}, {false, true, false}, {}, {}, {false, false, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Floor f;
+    f.enterWith(c.succubi);
+    ASSERT_EQ(f.roster().slots().size(), c.succubi.size());
+    EXPECT_EQ(f.tabsShown(), c.tabs);
+    EXPECT_EQ(f.roster().page(), 0);
+    if (!c.succubi.empty()) EXPECT_EQ(f.slotsShown(), c.pages[0]) << "page 0 after the floor opens";
+    for (int page = 0; page < 5; ++page) {
+      if (!c.tabs[page]) continue;
+      f.tap(f.tab(page));
+      f.frames(1);
+      EXPECT_EQ(f.roster().page(), page);
+      EXPECT_EQ(f.slotsShown(), c.pages[page]) << "page " << page;
+    }
+  }
+}
+
+TEST(RosterSlots, EachSlotShowsItsSuccubusIconOrStaysBlankWithOneLine) {
+  Floor f;
+  f.startGame();
+  f.apply({.stage = 5, .braves = std::vector<int>{1}, .succubi = std::vector<int>{1, 2}});
+  UserData::Instance()->Succubus[1].id = 40;  // past the icons
+  testing::internal::CaptureStderr();
+  f.w.rt.loadSceneAsync("main_game");
+  f.w.step(2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  UserData::Instance()->Succubus[1].id = 2;
+  ASSERT_EQ(f.roster().slots().size(), 2u);
+  const auto& icons = ImageListData::Instance()->SuccubusIconList;
+  EXPECT_EQ(f.roster().slots()[0]->object()->getComponent<eng::Image>()->sprite, icons[0]);
+  EXPECT_EQ(f.roster().slots()[1]->object()->getComponent<eng::Image>()->sprite, "");
+  EXPECT_NE(err.find("no icon for succubus id 40"), std::string::npos) << err;
+}
+
+TEST(RosterPages, ComingBackToTheFloorShowsPageZero) {
+  Floor f;
+  f.enterWith({{0, 3}, {1, 3}});
+  f.tap(f.tab(1));
+  f.frames(1);
+  ASSERT_EQ(f.slotsShown(), (std::vector<bool>{false, true}));
+  f.at(Floor::kCtrl)->setActive(false);
+  f.frames(1);
+  f.at(Floor::kCtrl)->setActive(true);
+  f.frames(1);
+  EXPECT_EQ(f.roster().page(), 0);
+  EXPECT_EQ(f.slotsShown(), (std::vector<bool>{true, false}));
+}
+
+TEST(RosterMask, AServingSuccubusStaysMaskedUntilHerCustomerPays) {
+  Floor f;
+  f.enterWith({{1, 3}, {0, 3}});
+  UserData::Instance()->Brave[0].stamina_now = 1;
+  int first = f.waitSeated();
+  int second = f.waitSeated({first});
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  eng::Object* slot = f.rosterSlot(1);
+  f.tap(f.tab(1));
+  f.frames(1);
+  f.drag(slot, f.dropSlot(first));
+  f.frames(1);
+  EXPECT_TRUE(maskShown(slot));
+  EXPECT_FALSE(draggable(slot));
+
+  // Changing pages keeps her covered, and she cannot be dragged to another table.
+  f.tap(f.tab(0));
+  f.frames(1);
+  EXPECT_FALSE(slot->activeSelf());
+  f.tap(f.tab(1));
+  f.frames(1);
+  EXPECT_TRUE(slot->activeSelf());
+  EXPECT_TRUE(maskShown(slot));
+  EXPECT_FALSE(draggable(slot));
+  f.drag(slot, f.dropSlot(second));
+  f.frames(1);
+  EXPECT_TRUE(f.drop(second)->canSlotSet);
+
+  // After the payment the table shows free and she can serve again.
+  f.seconds(1.5);
+  f.tap(f.customerAt(first)->object()->find("RecoveryIcon"));
+  f.seconds(1.6);
+  EXPECT_EQ(f.ctrl()->tableImage[first]->sprite, ImageListData::Instance()->TableStateList[0]);
+  EXPECT_FALSE(maskShown(slot));
+  EXPECT_TRUE(draggable(slot));
+  f.drag(slot, f.dropSlot(second));
+  f.frames(1);
+  EXPECT_FALSE(f.drop(second)->canSlotSet);
+  EXPECT_TRUE(maskShown(slot));
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// Dragging a succubus onto a table on the real shop floor: the drag icon, the stamina check
+// (and the stand-in dialog when it is short), the timed service and the stamina charge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/data/ImageListData.h"
+#include "game/data/Startup.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/shop/CustomerIconData.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
+constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
+
+struct Floor : testsupport::ShopWorld {
+  // Enters the floor with `state`, `prepare` changing the live rows before the floor loads.
+  template <class Prepare>
+  void enterWith(const testsupport::ShopState& state, Prepare prepare) {
+    startGame();
+    apply(state);
+    prepare();
+    w.rt.loadSceneAsync("main_game");
+    w.step(2);
+  }
+  eng::Object* dropSlot(int table) {
+    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
+  }
+  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
+  CustomerIconData* customerAt(int table) {
+    for (eng::Object* c : at(kCustomers)->children())
+      if (auto* data = c->getComponent<CustomerIconData>())
+        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
+    return nullptr;
+  }
+  // Steps until a customer sits at a table not in `skip`; -1 when none within maxSeconds.
+  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
+    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
+      eng::Object* slots = at(kDropSlots);
+      for (int i = 0; i < int(slots->childCount()); ++i) {
+        bool skipped = false;
+        for (int s : skip) skipped = skipped || s == i;
+        eng::Object* slot = slots->child(i);
+        if (!skipped && slot->activeSelf() && slot->getComponent<DropObject>()->canSlotSet &&
+            customerAt(i))
+          return i;
+      }
+      frames(1);
+    }
+    return -1;
+  }
+  eng::Object* rosterSlot(int succubusId) {
+    for (auto& slot : ctrl()->ButtomTab->slots())
+      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
+        return slot->object();
+    return nullptr;
+  }
+  void showPageOf(int succubusId) {
+    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<DragObject>()->SuccubusParam;
+    const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
+                          "OtherBottomTab"};
+    tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
+    frames(1);
+  }
+  void serve(int succubusId, int table) {
+    showPageOf(succubusId);
+    drag(rosterSlot(succubusId), dropSlot(table));
+    frames(1);
+  }
+  DialogAdvertising* standIn() { return drop(0)->dialogAdvertising.get(); }
+  MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
+  MasterData::Param& succubus(int id) { return UserData::Instance()->Succubus[id - 1]; }
+};
+
+bool imageEnabled(eng::Object* o) {
+  auto* img = o ? o->getComponent<eng::Image>() : nullptr;
+  return img && img->enabled();
+}
+
+// Any label below `o` (itself included) whose text holds `text`.
+bool showsText(eng::Object* o, const std::string& text) {
+  if (auto* l = o->getComponent<eng::Label>(); l && l->text.find(text) != std::string::npos)
+    return true;
+  for (eng::Object* c : o->children())
+    if (showsText(c, text)) return true;
+  return false;
+}
+
+// A floor of 7 tables with adventurer 1 (the given cost) and succubi 1 (fire) and 3 (wind).
+void setUp(Floor& f, int stamina, int cost, int succubusAttribute = 1, int customerAttribute = 1) {
+  f.enterWith({.stage = 5,
+               .stamina = stamina,
+               .braves = std::vector<int>{1},
+               .succubi = std::vector<int>{1, 3}},
+              [&] {
+                f.brave(1).cost = cost;
+                f.brave(1).stamina_now = 60;
+                f.brave(1).attribute = customerAttribute;
+                f.succubus(1).attribute = succubusAttribute;
+              });
+}
+
+TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
+  Floor f;
+  setUp(f, 5, 5);
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.serve(1, table);
+  EXPECT_FALSE(f.drop(table)->canSlotSet);
+  EXPECT_FALSE(f.standIn()->object()->activeInHierarchy());
+  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[1]);
+  f.seconds(0.8);
+  EXPECT_EQ(f.player().stamina_now, 5);
+  f.seconds(0.3);
+  EXPECT_EQ(f.player().stamina_now, 0);
+  EXPECT_EQ(f.savedPlayer()->stamina_now, 0);
+}
+
+TEST(ServiceDrop, ShortStaminaOpensTheStandInAndLeavesTheTableWaiting) {
+  Floor f;
+  setUp(f, 4, 5);
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.audio();  // the device exists before the sound plays
+  f.serve(1, table);
+  DialogAdvertising* dialog = f.standIn();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->object()->activeInHierarchy());
+  EXPECT_FALSE(dialog->IsClosed);
+  EXPECT_TRUE(showsText(dialog->object(), "スタミナが足りません"));
+  auto clips = f.playingClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "Audio/SE/NG_SE"), clips.end());
+
+  DropObject* drop = f.drop(table);
+  EXPECT_TRUE(drop->canSlotSet);
+  EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
+  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[0]);
+  eng::Object* slot = f.rosterSlot(1);
+  EXPECT_FALSE(imageEnabled(slot->find("mask")));
+  f.seconds(1.5);
+  EXPECT_EQ(f.player().stamina_now, 4);
+
+  // The panel holds the side menu while it shows; its close button hides it.
+  EXPECT_TRUE(f.ctrl()->doNotEnterShop);
+  eng::Button* close = nullptr;
+  for (eng::Button* b : dialog->object()->getComponentsInChildren<eng::Button>()) close = b;
+  ASSERT_NE(close, nullptr);
+  f.tap(close->object());
+  f.frames(2);
+  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_FALSE(dialog->object()->activeInHierarchy());
+  EXPECT_FALSE(f.ctrl()->doNotEnterShop);
+
+  // The same slot can serve once there is stamina.
+  f.player().stamina_now = 5;
+  f.serve(1, table);
+  EXPECT_FALSE(drop->canSlotSet);
+  EXPECT_TRUE(dialog->IsClosed);
+}
+
+TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
+  Floor f;
+  f.enterWith({.stage = 5,
+               .stamina = 5,
+               .braves = std::vector<int>{1, 2},
+               .succubi = std::vector<int>{1, 3}},
+              [&] {
+                f.brave(1).cost = 5;
+                f.brave(2).cost = 3;
+                f.brave(1).stamina_now = f.brave(2).stamina_now = 60;
+              });
+  // A table of each adventurer.
+  int five = -1, three = -1;
+  std::vector<int> seen;
+  while (five < 0 || three < 0) {
+    int t = f.waitSeated(seen);
+    ASSERT_GE(t, 0);
+    seen.push_back(t);
+    int cost = f.customerAt(t)->CustomerParam->cost;
+    if (cost == 5 && five < 0) five = t;
+    if (cost == 3 && three < 0) three = t;
+  }
+  f.serve(1, five);
+  f.serve(3, three);
+  EXPECT_FALSE(f.drop(five)->canSlotSet);
+  EXPECT_TRUE(f.drop(three)->canSlotSet) << "the second drop spent stamina already promised";
+  EXPECT_FALSE(f.standIn()->IsClosed);
+  f.seconds(1.2);
+  EXPECT_EQ(f.player().stamina_now, 0);
+  EXPECT_EQ(f.savedPlayer()->stamina_now, 0);
+
+  // Once charged, the promise is gone: stamina alone decides again.
+  f.standIn()->CloseSlideOut();
+  f.player().stamina_now = 3;
+  f.serve(3, three);
+  EXPECT_FALSE(f.drop(three)->canSlotSet);
+  f.seconds(1.2);
+  EXPECT_EQ(f.player().stamina_now, 0);
+}
+
+TEST(ServiceDrop, TheTestSwitchOpensTheStandInAtEveryDrop) {
+  Floor f;
+  setUp(f, 10, 1);
+  Startup::Instance()->ToPutStaminaAdEveryTime = true;
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.serve(1, table);
+  EXPECT_FALSE(f.standIn()->IsClosed);
+  EXPECT_TRUE(f.drop(table)->canSlotSet);
+  f.seconds(1.2);
+  EXPECT_EQ(f.player().stamina_now, 10);
+}
+
+TEST(ServiceDrop, AttributeReactions) {
+  struct Case {
+    int succubusAttribute;
+    int customerAttribute;
+    bool upset;
+    bool favour;
+  };
+  const Case cases[] = {
+      {2, 1, true, false},   // wind on fire
+      {1, 2, false, true},   // fire on wind
+      {4, 3, false, true},   // "all" on anyone
+      {4, 0, false, true},   //
+      {0, 2, false, false},  // no attribute: neither
+      {3, 3, false, false},  // equal: neither
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.succubusAttribute << " on " << c.customerAttribute);
+    Floor f;
+    setUp(f, 10, 1, c.succubusAttribute, c.customerAttribute);
+    int table = f.waitSeated();
+    ASSERT_GE(table, 0);
+    eng::Object* slot = f.dropSlot(table);
+    EXPECT_FALSE(imageEnabled(slot->find("UpsetAnima")));
+    EXPECT_FALSE(imageEnabled(slot->find("ServiceAnima")));
+    f.serve(1, table);
+    EXPECT_EQ(imageEnabled(slot->find("UpsetAnima")), c.upset);
+    EXPECT_EQ(imageEnabled(slot->find("ServiceAnima")), c.favour);
+    f.seconds(2.6);
+    auto* reaction = slot->find("ServiceAnima")->getComponent<eng::Animator>();
+    ASSERT_NE(reaction, nullptr);
+    EXPECT_EQ(reaction->enabled(), c.favour) << "the reaction plays after 2.5 s";
+    EXPECT_FALSE(slot->find("DropAnima")->getComponent<eng::Animator>()->enabled())
+        << "the magic circle stops after 2.5 s";
+  }
+}
+
+TEST(ServiceDrag, TheIconFloatsAboveTheFloorAndTheSlotDims) {
+  Floor f;
+  setUp(f, 10, 1);
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.showPageOf(1);
+  eng::Object* slot = f.rosterSlot(1);
+  auto* slotImage = slot->getComponent<eng::Image>();
+  auto* drag = slot->getComponent<DragObject>();
+  auto& events = f.w.rt.service<eng::EventSystem>();
+  const eng::Vec2 from = testsupport::ShopWorld::centre(*slot);
+  const eng::Vec2 to = testsupport::ShopWorld::centre(*f.dropSlot(table));
+  events.pointerDown(from);
+  f.frames(1);
+  events.pointerMove({from.x + 40, from.y + 40});
+  f.frames(1);
+  EXPECT_TRUE(drag->InDrag);
+  EXPECT_FALSE(drag->EndDrag);
+  eng::Object* icon = slot->find("IconObject");
+  ASSERT_NE(icon, nullptr);
+  auto* canvas = icon->getComponent<eng::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->overrideSorting);
+  EXPECT_EQ(canvas->sortingOrder, 2);
+  auto* iconImage = icon->getComponent<eng::Image>();
+  ASSERT_NE(iconImage, nullptr);
+  EXPECT_FALSE(iconImage->raycastTarget);
+  EXPECT_EQ(iconImage->sprite, slotImage->sprite);
+  EXPECT_FALSE(iconImage->sprite.empty());
+  const eng::Color dim = slotImage->color;
+  EXPECT_FLOAT_EQ(dim.r, 0.6f);
+  EXPECT_FLOAT_EQ(dim.g, 0.6f);
+  EXPECT_FLOAT_EQ(dim.b, 0.6f);
+  EXPECT_FLOAT_EQ(dim.a, 0.6f);
+  events.pointerMove(to);
+  f.frames(1);
+  EXPECT_FLOAT_EQ(icon->worldPosition().x, to.x);
+  EXPECT_FLOAT_EQ(icon->worldPosition().y, to.y);
+  events.pointerUp(to);
+  f.frames(1);
+  EXPECT_FALSE(f.drop(table)->canSlotSet) << "the icon let the drop through to the table";
+  EXPECT_FALSE(drag->InDrag);
+  EXPECT_TRUE(drag->EndDrag);
+  EXPECT_EQ(slot->find("IconObject"), nullptr);
+  EXPECT_FLOAT_EQ(slotImage->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(slotImage->color.r, 1.0f);
+}
+
+TEST(ServiceDrag, SkillPointMarkers) {
+  Floor f;
+  setUp(f, 10, 1);
+  f.showPageOf(1);  // markers follow while the slot shows
+  DragObject* drag = f.rosterSlot(1)->getComponent<DragObject>();
+  auto shown = [&] {
+    return std::vector<bool>{drag->SkillPoint1->activeSelf(), drag->SkillPoint2->activeSelf(),
+                             drag->SkillPoint3->activeSelf()};
+  };
+  struct Case {
+    int points;
+    std::vector<bool> markers;
+  };
+  const Case cases[] = {{2, {true, true, false}},
+                        {5, {true, true, false}},  // left as they were
+                        {0, {false, false, false}},
+                        {3, {true, true, true}},
+                        {-1, {true, true, true}}};
+  for (const Case& c : cases) {
+    f.succubus(1).skill_now = c.points;
+    f.frames(1);
+    EXPECT_EQ(shown(), c.markers) << c.points << " points";
+  }
+}
+
+TEST(ServiceDrop, MissingServiceAnimationIsSkippedWithOneLine) {
+  Floor f;
+  setUp(f, 10, 1);
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.showPageOf(1);
+  f.succubus(1).id = 99;  // past the table's service animations
+  testing::internal::CaptureStderr();
+  f.drag(f.rosterSlot(99), f.dropSlot(table));
+  f.seconds(1.2);
+  std::string err = testing::internal::GetCapturedStderr();
+  f.succubus(1).id = 1;
+  EXPECT_NE(err.find("succubus id 99"), std::string::npos) << err;
+  EXPECT_FALSE(f.drop(table)->canSlotSet);
+  EXPECT_EQ(f.player().stamina_now, 9) << "the service goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the floor within the second before the charge still charges the accepted service,
+// once, and the served customer shows her enjoying pose again on the way back.
+TEST(ServiceDrop, LeavingBeforeTheChargeStillChargesOnceAndTheServiceGoesOn) {
+  Floor f;
+  setUp(f, 5, 3);
+  int table = f.waitSeated();
+  ASSERT_GE(table, 0);
+  f.serve(1, table);
+  f.seconds(0.5);
+  eng::Object* ctrl = f.ctrl()->object();
+  ctrl->setActive(false);  // a menu screen opens over the floor
+  f.frames(1);
+  EXPECT_EQ(f.player().stamina_now, 2) << "charged as the floor is left";
+  EXPECT_EQ(f.savedPlayer()->stamina_now, 2);
+  f.seconds(2);
+  ctrl->setActive(true);
+  f.seconds(2);
+  EXPECT_EQ(f.player().stamina_now, 2) << "not charged a second time";
+
+  CustomerIconData* customer = f.customerAt(table);
+  ASSERT_NE(customer, nullptr);
+  eng::Object* seated = nullptr;
+  for (eng::Object* c : customer->object()->children())
+    if (c->activeSelf() && c->childCount() > 0)
+      if (auto* anim = c->child(0)->getComponent<eng::Animator>();
+          anim && (anim->isInState("enjoy") || anim->isInState("sad")))
+        seated = c->child(0);
+  ASSERT_NE(seated, nullptr);
+  EXPECT_TRUE(seated->getComponent<eng::Animator>()->isInState("enjoy"));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The side menu on the real shop floor: the icons' slide, the tab's lock while they start, the
+// moves to the menu screens and the departure time they note.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/navigation/MenuSidebar.h"
+#include "game/shop/MainGameCtrl.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr const char* kMenu = "MainCanvas/SideMenu";
+constexpr const char* kIcons[] = {"UnitIcon", "EnhanceIcon", "MapIcon", "BookIcon", "OptionIcon"};
+
+struct Menu : testsupport::ShopWorld {
+  explicit Menu(testsupport::ShopState state = {.stage = 4, .braves = std::vector<int>{}}) {
+    enter(state);
+    frames();
+  }
+  MenuSidebar* sidebar() { return at(kMenu)->getComponent<MenuSidebar>(); }
+  eng::Object* icon(int i) { return at(std::string(kMenu) + "/SideIcon/" + kIcons[i]); }
+  eng::Button* tab() { return at(std::string(kMenu) + "/Tab")->getComponent<eng::Button>(); }
+};
+
+TEST(SideMenuSlide, IconsStartTwoHundredthsApartAndTheTabUnlocksAfterTheLastStarts) {
+  Menu shop;
+  std::vector<float> startY;
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(shop.icon(i), nullptr) << kIcons[i];
+    EXPECT_FLOAT_EQ(shop.icon(i)->localPosition().x, 120);
+    startY.push_back(shop.icon(i)->localPosition().y);
+  }
+
+  // Millisecond frames, to see the 0.02 s steps.
+  shop.tap(std::string(kMenu) + "/Tab");
+  EXPECT_FALSE(shop.tab()->interactable);
+  std::vector<double> arrived(5, -1);
+  double unlocked = -1;
+  for (int ms = 1; ms <= 400; ++ms) {
+    shop.w.step(1, 0.001f);
+    if (unlocked < 0 && shop.tab()->interactable) unlocked = ms / 1000.0;
+    for (int i = 0; i < 5; ++i)
+      if (arrived[i] < 0 && shop.icon(i)->localPosition().x == -120) arrived[i] = ms / 1000.0;
+  }
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(arrived[i], 0.2 + 0.02 * i, 0.003) << kIcons[i];
+    EXPECT_FLOAT_EQ(shop.icon(i)->localPosition().y, startY[i]) << "only x moves";
+  }
+  EXPECT_NEAR(unlocked, 0.10, 0.003);
+
+  // The second press slides them back.
+  shop.tap(std::string(kMenu) + "/Tab");
+  shop.seconds(0.5);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(shop.icon(i)->localPosition().x, 120) << kIcons[i];
+  EXPECT_TRUE(shop.tab()->interactable);
+}
+
+TEST(SideMenuMoves, EachIconOpensItsScreenOverTheFloor) {
+  const char* scenes[] = {"unit_organization", "enhancement", "map", "picture_book", "option"};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(scenes[i]);
+    Menu shop;
+    EXPECT_EQ(shop.sidebar()->HoursSaveNow, eng::kDateTimeMin) << "a fresh floor";
+    EXPECT_EQ(shop.sidebar()->HoursSaveMinValue, eng::kDateTimeMin);
+
+    shop.tap(std::string(kMenu) + "/Tab");
+    shop.seconds(0.5);
+    shop.tap(shop.icon(i));
+    eng::DateTime left = shop.w.clock.now();
+    EXPECT_EQ(shop.sidebar()->HoursSaveNow, left);
+    EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game")) << "behind the cover first";
+    shop.seconds(0.8);
+    EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", scenes[i]));
+    EXPECT_EQ(shop.w.rt.activeScene()->name(), scenes[i]);
+    EXPECT_FALSE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
+    shop.seconds(0.5);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_FLOAT_EQ(shop.icon(k)->localPosition().x, 120) << "the menu closed behind the move";
+    EXPECT_TRUE(shop.tab()->interactable);
+
+    shop.seconds(20);
+    shop.tap("MenuCanvas_" + std::string(scenes[i]) + "/BackButton");
+    shop.frames(2);
+    EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game"));
+    EXPECT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
+    EXPECT_EQ(shop.sidebar()->HoursSaveNow, left) << "the departure is kept";
+    EXPECT_NE(shop.sidebar()->HoursSaveNow, shop.sidebar()->HoursSaveMinValue);
+  }
+}
+
+TEST(SideMenuMoves, RefusedWhileADialogHoldsTheFloor) {
+  // A newly joined succubus is announced as soon as the floor runs.
+  Menu shop({.stage = 4,
+             .braves = std::vector<int>{},
+             .succubi = std::vector<int>{1},
+             .announceSuccubi = true});
+  ASSERT_TRUE(shop.ctrl()->doNotEnterShop);
+  shop.tap(std::string(kMenu) + "/Tab");
+  shop.seconds(0.5);
+  shop.tap(shop.icon(2));  // map
+  shop.seconds(2);
+  EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game"));
+  EXPECT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
+  EXPECT_EQ(shop.sidebar()->HoursSaveNow, eng::kDateTimeMin);
+}
+
+TEST(SideMenuMoves, NothingMovesWhileAnotherScreenIsOpen) {
+  Menu shop;
+  shop.tap(std::string(kMenu) + "/Tab");
+  shop.seconds(0.5);
+  shop.tap(shop.icon(4));
+  shop.seconds(1.5);
+  ASSERT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
+  shop.sidebar()->ToMoveMap();  // the shop controller is off
+  shop.seconds(2);
+  EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
+}
+
+}  // namespace

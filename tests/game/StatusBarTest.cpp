@@ -1,0 +1,166 @@
+// The status bar (gold with its count-up, the stage target, stamina) and the cash register, on
+// the real shop floor.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/shop/MainGameCtrl.h"
+#include "game/shop/MainStatusBar.h"
+#include "game/shop/Register.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+constexpr const char* kMoney = "MainCanvas/TopField/StatusBar/MoneyText";
+
+// The digits of "12,345G".
+long long gold(const std::string& label) {
+  std::string digits;
+  for (char ch : label)
+    if (ch >= '0' && ch <= '9') digits += ch;
+  return digits.empty() ? -1 : std::stoll(digits);
+}
+
+TEST(StatusBarLabels, GoldWithSeparatorsTargetWithoutAndStaminaLimitFirst) {
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 4, .money = 12345, .stamina = 7, .staminaLimit = 10, .target = 50000});
+  shop.frames();
+  EXPECT_EQ(shop.text(kMoney), "12,345G");
+  EXPECT_EQ(shop.text("MainCanvas/TopField/StatusBar/MoneylimitText"), "50000G");
+  EXPECT_EQ(shop.text("MainCanvas/TopField/StatusBar/StaminaNameText"), "10/7");
+  shop.player().stamina_now = 9;
+  shop.frames();
+  EXPECT_EQ(shop.text("MainCanvas/TopField/StatusBar/StaminaNameText"), "10/9");
+}
+
+TEST(StatusBarCountUp, APaymentIsBankedAtOnceAndCountedUpOverTwoSeconds) {
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
+  shop.ctrl()->RecoveMoney(1800);
+  EXPECT_EQ(shop.component<MainStatusBar>()->Money, 14145);
+  EXPECT_EQ(shop.player().money, 14145);
+  EXPECT_EQ(shop.savedPlayer()->money, 14145);
+  EXPECT_EQ(shop.text(kMoney), "12,345G");
+
+  long long last = 12345;
+  int changes = 0;
+  for (int frame = 1; frame <= 118; ++frame) {  // to 1.97 s
+    shop.frames();
+    long long now = gold(shop.text(kMoney));
+    ASSERT_GE(now, last) << "frame " << frame;
+    ASSERT_LT(now, 14145) << "finished early, frame " << frame;
+    changes += now != last;
+    last = now;
+    if (frame == 60) {
+      EXPECT_NEAR(now, 12345 + 900, 30) << "halfway after a second";
+    }
+  }
+  EXPECT_GE(changes, 110) << "the label moves every frame";
+  shop.seconds(0.1);
+  EXPECT_EQ(shop.text(kMoney), "14,145G");
+}
+
+TEST(StatusBarCountUp, OverlappingPaymentsEndAtTheTotal) {
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
+  shop.ctrl()->RecoveMoney(1800);
+  shop.seconds(1);
+  shop.ctrl()->RecoveMoney(200);
+  shop.seconds(2.1);  // the second count-up ends 2 s after it began
+  EXPECT_EQ(shop.text(kMoney), "14,345G");
+  EXPECT_EQ(shop.savedPlayer()->money, 14345);
+}
+
+TEST(StatusBarGuard, PaymentsStopBeingBankedPastTwoBillion) {
+  struct Case {
+    int pay;
+    int money;   // Money after the payment
+    int banked;  // the Player row's money
+    std::string shown;
+  };
+  for (const Case& c : {Case{1000, 2000000000, 2000000000, "2,000,000,000G"},
+                        Case{2000, 2000001000, 1999999000, "1,999,999,000G"}}) {
+    SCOPED_TRACE("pay " + std::to_string(c.pay));
+    testsupport::ShopWorld shop;
+    shop.enter({.stage = 10, .money = 1999999000, .braves = std::vector<int>{}});
+    shop.ctrl()->RecoveMoney(c.pay);
+    shop.seconds(2.1);
+    EXPECT_EQ(shop.component<MainStatusBar>()->Money, c.money);
+    EXPECT_EQ(shop.player().money, c.banked);
+    EXPECT_EQ(shop.savedPlayer()->money, c.banked);
+    EXPECT_EQ(shop.text(kMoney), c.shown);
+  }
+}
+
+// ------------------------------------------------------------------ the register
+
+struct Till : testsupport::ShopWorld {
+  Register* reg = nullptr;
+  void enter(int tutorial) {
+    ShopWorld::enter(
+        {.stage = 4, .money = 1000, .tutorial = tutorial, .braves = std::vector<int>{}});
+    reg = component<Register>();
+    ASSERT_NE(reg, nullptr);
+  }
+  void taps(int n) {
+    for (int i = 0; i < n; ++i) tap(reg->object());
+    frames();
+  }
+};
+
+TEST(RegisterTaps, FourteenTapsFillTheBarAndTheFifteenthPays) {
+  Till till;
+  till.enter(2);
+  till.taps(14);
+  EXPECT_NEAR(till.reg->BarImage->fillAmount(), 0.98f, 1e-4);
+  EXPECT_TRUE(till.reg->RegisterBar->activeSelf());
+  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_EQ(till.player().money, 1000);
+  EXPECT_EQ(till.plays("REGISTER_SE"), 14);
+  EXPECT_EQ(till.plays("MONEY_GET_SE"), 0);
+
+  till.taps(1);
+  EXPECT_FLOAT_EQ(till.reg->BarImage->fillAmount(), 0);
+  EXPECT_FALSE(till.reg->RegisterBar->activeSelf());
+  EXPECT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_EQ(till.reg->GetMoneyText->text, "+ 300");
+  EXPECT_EQ(till.component<MainStatusBar>()->Money, 1300);
+  EXPECT_EQ(till.savedPlayer()->money, 1300);
+  EXPECT_EQ(till.plays("REGISTER_SE"), 15);
+  EXPECT_EQ(till.plays("MONEY_DROP_SE"), 1);
+  EXPECT_EQ(till.plays("MONEY_GET_SE"), 1);
+
+  till.seconds(1.9);
+  EXPECT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
+  till.seconds(0.2);
+  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+
+  till.taps(1);  // a new round starts from empty
+  EXPECT_NEAR(till.reg->BarImage->fillAmount(), 0.07f, 1e-4);
+}
+
+TEST(RegisterTaps, PayoutAndGradeFollowTheTutorialProgress) {
+  struct Case {
+    int tutorial;
+    int payout;
+    int grade;
+  };
+  for (Case c : {Case{-1, 0, 2}, Case{0, 100, 0}, Case{2, 300, 0}, Case{3, 400, 1}, Case{4, 500, 1},
+                 Case{5, 3000, 2}, Case{8, 4500, 2}}) {
+    SCOPED_TRACE("tutorial progress " + std::to_string(c.tutorial));
+    Till till;
+    till.enter(c.tutorial);
+    std::string g = std::to_string(c.grade);
+    EXPECT_EQ(till.reg->RegisterObj->getComponent<eng::Image>()->sprite,
+              "Sprites/Shop/RegisterBody" + g);
+    EXPECT_EQ(till.reg->RegisterTopObj->getComponent<eng::Image>()->sprite,
+              "Sprites/Shop/RegisterTop" + g);
+    till.taps(15);
+    EXPECT_EQ(till.reg->GetMoneyText->text, "+ " + std::to_string(c.payout));
+    EXPECT_EQ(till.savedPlayer()->money, 1000 + c.payout);
+  }
+}
+
+}  // namespace
