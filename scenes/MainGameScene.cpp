@@ -1,20 +1,328 @@
 #include "scenes/MainGameScene.h"
 
+#include <string>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/navigation/MenuSidebar.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/service/Hub.h"
+#include "game/service/SuccubusAnime.h"
+#include "game/shop/MainGameCtrl.h"
+#include "game/shop/MainStatusBar.h"
+#include "game/shop/Register.h"
+#include "scenes/MainGameParts.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
 
-void buildMainGameScene(eng::Scene& s) {
-  eng::Object* canvas = canvasRoot(s, "MainCanvas");
-  eng::Object* ctrl = canvas->createChild("MainCtrl");
-  ctrl->setSize(kCanvasSize);
-  image(ctrl, "MainField", "Sprites/Shop/FloorPlaceholder", kCanvasSize);
-  // Until the tables and the staff move in, the hall says what it is waiting for.
-  label(ctrl, "OpeningSoon", "ただいま開店準備中です", {900, 120}, {0, 120}, 64)->outline =
-      kOutlinePurple;
+using namespace maingame;
 
+namespace {
+
+eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos = {}) {
+  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
+  img->raycastTarget = false;
+  return img;
+}
+
+eng::Label* outlined(eng::Object* parent, std::string name, std::string text, eng::Vec2 size,
+                     eng::Vec2 pos, int fontSize, eng::Color color = eng::Color::white()) {
+  eng::Label* l = label(parent, std::move(name), std::move(text), size, pos, fontSize, color);
+  l->bold = true;
+  l->outline = kOutlinePurple;
+  l->wrap = false;
+  return l;
+}
+
+constexpr eng::Color kGold{1, 0.86f, 0.36f, 1};
+constexpr eng::Color kCaption{0.93f, 0.82f, 0.95f, 1};
+
+// The strip at the top (canvas y 1720..1920): gold, the stage target, stamina.
+void buildStatusBar(eng::Object* canvas) {
+  eng::Object* top = container(canvas, "TopField", kCanvasSize);
+  // Created before "MainCtrl", whose first activation fills it in; drawn above the floor.
+  ownLayer(top, kStatusOrder);
+  eng::Object* bar =
+      image(top, "StatusBar", "Sprites/UI/StatusBar", {1080, 200}, {0, 860})->object();
+  bar->addComponent<MainStatusBar>();
+
+  outlined(bar, "MoneyCaption", "所持金", {300, 40}, {-250, 58}, 28, kCaption);
+  decor(bar, "IconGold", "Sprites/UI/IconGold", {80, 80}, {-450, -12});
+  eng::Label* money = outlined(bar, "MoneyText", "0G", {300, 72}, {-240, -14}, 52, kGold);
+  money->alignment = eng::TextAlign::MiddleRight;
+
+  outlined(bar, "TargetCaption", "目標金額", {240, 40}, {30, 58}, 28, kCaption);
+  outlined(bar, "MoneylimitText", "", {240, 64}, {30, -14}, 42);
+
+  outlined(bar, "StaminaCaption", "スタミナ", {280, 40}, {365, 58}, 28, kCaption);
+  decor(bar, "IconStamina", "Sprites/UI/IconStamina", {80, 80}, {245, -2});
+  eng::Label* stamina = outlined(bar, "StaminaNameText", "", {200, 60}, {395, 4}, 44);
+  stamina->alignment = eng::TextAlign::MiddleLeft;
+  outlined(bar, "UpToStaminaRecovery", "", {300, 40}, {375, -56}, 28, kCaption);
+}
+
+// The cash register on its counter at the top left of the hall.
+void buildRegister(eng::Object* field) {
+  decor(field, "Counter", "Sprites/Shop/Counter", {340, 200}, {-370, 435});
+
+  eng::Object* reg = container(field, "Register", {260, 300}, {-370, 620});
+  reg->addComponent<eng::Image>();  // no sprite: only takes the tap
+  auto* r = reg->addComponent<Register>();
+  reg->addComponent<eng::Button>()->onClick.add(r, &Register::ClickReagister);
+
+  eng::Image* body = decor(reg, "RegisterBody", "Sprites/Shop/RegisterBody0", {230, 170}, {0, -40});
+  body->object()->addComponent<eng::Animator>()->controller = registerBodyController();
+  eng::Image* head = decor(reg, "RegisterTop", "Sprites/Shop/RegisterTop0", {230, 110}, {0, 90});
+  head->object()->addComponent<eng::Animator>()->controller = registerTopController();
+  r->RegisterObj = body->object();
+  r->RegisterTopObj = head->object();
+  r->RegisterGrade = {"Sprites/Shop/RegisterBody0", "Sprites/Shop/RegisterBody1",
+                      "Sprites/Shop/RegisterBody2"};
+  r->RegisterTopGrade = {"Sprites/Shop/RegisterTop0", "Sprites/Shop/RegisterTop1",
+                         "Sprites/Shop/RegisterTop2"};
+
+  eng::Object* bar =
+      decor(field, "RegisterBar", "Sprites/UI/BarBack", {240, 34}, {-370, 420})->object();
+  eng::Image* fill = decor(bar, "BarImage", "Sprites/UI/BarFill", {240, 34});
+  fill->fillMethod = eng::FillMethod::Horizontal;
+  fill->setFillAmount(0);
+  bar->setActive(false);  // shown once a tap has started filling it
+  r->RegisterBar = bar;
+  r->BarImage = fill;
+
+  eng::Object* payout = container(field, "RegisterMoney", {300, 70}, {-150, 640});
+  r->GetMoneyAnimation = payout;
+  r->GetMoneyText = outlined(payout, "Text", "", {300, 70}, {}, 50, kGold);
+}
+
+// The tables with their chairs, one set per table (the stage decides how many show).
+void buildChairs(eng::Object* field) {
+  eng::Object* chairs = container(field, "ChairList", kCanvasSize);
+  for (int i = 0; i < kTableCount; ++i) {
+    eng::Object* set = container(chairs, "Chair" + std::to_string(i + 1), kTableSize, kTables[i]);
+    decor(set, "Seat", "Sprites/Shop/Chair", kChairSize, {0, kSeatAboveTable});
+    ownLayer(decor(set, "Table", "Sprites/Shop/TableFree", kTableSize)->object(), kOverFloorOrder);
+  }
+}
+
+eng::Object* buildSideMenu(eng::Object* canvas) {
+  eng::Object* menu = container(canvas, "SideMenu", kCanvasSize);
+  ownLayer(menu, kStatusOrder);
+  auto* sidebar = menu->addComponent<MenuSidebar>();
+
+  button(menu, "Tab", "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0, ButtonDown::SE::OK_SE)
+      ->onClick.add(sidebar, &MenuSidebar::OpenSideBarOrClose);
+
+  // The icons rest just past the right edge (x 120 from the group) and slide to x −120.
+  eng::Object* icons = container(menu, "SideIcon", {0, 0}, {540, 0});
+  struct Icon {
+    const char* name;
+    const char* sprite;
+    void (MenuSidebar::*move)();
+  };
+  const Icon list[] = {
+      {"UnitIcon", "Sprites/UI/SideUnit", &MenuSidebar::ToMoveUnitOrganization},
+      {"EnhanceIcon", "Sprites/UI/SideEnhance", &MenuSidebar::ToEnhancementMove},
+      {"MapIcon", "Sprites/UI/SideMap", &MenuSidebar::ToMoveMap},
+      {"BookIcon", "Sprites/UI/SideBook", &MenuSidebar::ToMovePictureBook},
+      {"OptionIcon", "Sprites/UI/SideOption", &MenuSidebar::ToMoveOption},
+  };
+  float y = 500;
+  for (const Icon& icon : list) {
+    button(icons, icon.name, icon.sprite, {180, 180}, {120, y}, "", 0, ButtonDown::SE::OK_SE)
+        ->onClick.add(sidebar, icon.move);
+    y -= 195;
+  }
+  return menu;
+}
+
+// The roster: five attribute tabs over one row of succubus slots.
+void buildRoster(eng::Object* ctrl, ButtomTab* roster) {
+  eng::Object* area =
+      image(ctrl, "BottomArea", "Sprites/UI/RosterPanel", {1080, 430}, {0, -745})->object();
+  struct Tab {
+    const char* name;
+    const char* sprite;
+    void (ButtomTab::*press)();
+  };
+  const Tab tabs[] = {
+      {"NoBottomTab", "Sprites/UI/TabNone", &ButtomTab::PressedNoAttributeButton},
+      {"FireBottomTab", "Sprites/UI/TabFire", &ButtomTab::PressedFireAttributeButton},
+      {"WindBottomTab", "Sprites/UI/TabWind", &ButtomTab::PressedWindAttributeButton},
+      {"WaterBottomTab", "Sprites/UI/TabWater", &ButtomTab::PressedWaterAttributeButton},
+      {"OtherBottomTab", "Sprites/UI/TabOther", &ButtomTab::PressedOtherAttributeButton},
+  };
+  float x = -416;
+  for (const Tab& tab : tabs) {
+    button(area, tab.name, tab.sprite, {200, 90}, {x, 150}, "", 0, ButtonDown::SE::OK_SE)
+        ->onClick.add(roster, tab.press);
+    x += 208;
+  }
+
+  // Empty frames show where the page's succubi go.
+  eng::Object* frames = container(area, "SlotFrames", {1040, 200}, {0, -40});
+  for (int i = 0; i < 5; ++i)
+    decor(frames, "Frame" + std::to_string(i + 1), "Sprites/UI/SlotFrame", {180, 180},
+          {-410.f + 205.f * float(i), 0});
+
+  eng::Object* slots = container(area, "BottomSlot", {1040, 200}, {0, -40});
+  auto* row = slots->addComponent<RowLayout>();
+  row->start = {-410, 0};
+  row->spacing = 205;
+
+  // The template: the roster clones it once per joined succubus, then switches it off.
+  eng::Image* icon = image(slots, "Slot", "", {170, 170}, {-410, 0});
+  auto* drag = icon->object()->addComponent<DragObject>();
+  eng::Image* mask = image(icon->object(), "mask", "Sprites/UI/SlotMask", {180, 180});
+  mask->raycastTarget = false;
+  mask->setEnabled(false);
+  eng::ObjectRef* points[] = {&drag->SkillPoint1, &drag->SkillPoint2, &drag->SkillPoint3};
+  for (int i = 0; i < 3; ++i) {
+    eng::Image* p = decor(icon->object(), "SkillPoint" + std::to_string(i + 1),
+                          "Sprites/UI/SkillPoint", {40, 40}, {-44.f + 44.f * float(i), -74});
+    p->object()->setActive(false);
+    *points[i] = p->object();
+  }
+}
+
+eng::Object* buildClearBoard(eng::Object* ctrl, MainGameCtrl* shop) {
+  eng::Object* board = container(ctrl, "StageClearBoard", kCanvasSize);
+  ownLayer(board, kDialogOrder);
+  eng::Object* frame =
+      image(board, "Board", "Sprites/UI/ClearBoard", {900, 640}, {0, 80})->object();
+  eng::Label* text = outlined(frame, "StageClearText", "", {760, 200}, {0, -20}, 56, kGold);
+  text->wrap = true;
+  button(frame, "StoryButton", "Sprites/UI/ButtonLarge", {520, 148}, {0, -250}, "ストーリーへ", 56,
+         ButtonDown::SE::OK_SE)
+      ->onClick.add(shop, &MainGameCtrl::PushNextStageButton);
+  return board;
+}
+
+}  // namespace
+
+void buildMainGameScene(eng::Scene& s) {
+  FigureTemplates figures = buildFigureTemplates(s);
+
+  eng::Object* canvas = canvasRoot(s, "MainCanvas", kFloorOrder);
+  buildStatusBar(canvas);
+
+  eng::Object* ctrl = container(canvas, "MainCtrl", kCanvasSize);
+  // The controller fills the opened succubi before the roster beside it builds its slots.
+  auto* shop = ctrl->addComponent<MainGameCtrl>();
+  auto* roster = ctrl->addComponent<ButtomTab>();
+  roster->mainGameCtrl = shop;
+  shop->ButtomTab = roster;
+
+  eng::Object* field = image(ctrl, "MainField", "Sprites/Shop/Opening", kCanvasSize)->object();
+  decor(field, "Door", "Sprites/Shop/Door", {240, 340}, {0, 540});
+  buildRegister(field);
+  buildChairs(field);
+  for (int i = 0; i < kTableCount; ++i)
+    shop->tableImage.push_back(field->find("ChairList/Chair" + std::to_string(i + 1) + "/Table")
+                                   ->getComponent<eng::Image>());
+
+  eng::Object* dropSlots = container(field, "DropSlot", kCanvasSize);
+  // Customers walk to (table x × 0.5, table y − 100) in their own container: stretched twice
+  // as wide over the tables' frame, that lands them on their table's chair.
+  eng::Object* customers = container(field, "Customer", kCanvasSize);
+  customers->setLocalScale({2, 1, 1});
+
+  buildRoster(ctrl, roster);
+  buildCustomerPattern(ctrl, figures);
+  buildClearBoard(ctrl, shop);
+  container(ctrl, "SkillCircle", kCanvasSize);
+  ownLayer(ctrl->find("SkillCircle"), kDialogOrder);
+
+  eng::Image* mask = panel(ctrl, "MaskWindow", {0.05f, 0.0f, 0.08f, 0.6f}, kCanvasSize);
+  ownLayer(mask->object(), kMaskOrder);
+
+  Dialogs dialogs = buildDialogs(ctrl);
+  shop->DialogNewChara = dialogs.newCharacter;
+  shop->DialogNewSuccubus = dialogs.newSuccubus;
+  shop->DialogSliding = dialogs.tutorial;
+  buildDropSlots(dropSlots, figures, dialogs.advertising->getComponent<DialogAdvertising>());
+
+  buildSideMenu(canvas);
   loadingCover(s, "LoadingCanvas");
 }
+
+namespace maingame {
+
+void buildDropSlots(eng::Object* list, const FigureTemplates& figures,
+                    DialogAdvertising* advertising) {
+  for (int i = 0; i < kTableCount; ++i) {
+    eng::Object* slot = container(list, "Table" + std::to_string(i + 1), kTableSize, dropSlotAt(i));
+    auto* drop = slot->addComponent<DropObject>();
+    slot->addComponent<Hub>();
+    slot->addComponent<eng::Animator>()->controller = waitingPulseController();
+    drop->dialogAdvertising = advertising;
+
+    // The drop target: the table and the customer behind it. It never draws.
+    eng::Image* target = image(slot, "DropArea", "", {320, 350}, {0, -110});
+    drop->iconImage = target;
+
+    // On the floor under the customer's chair.
+    eng::Image* circle = decor(slot, "DropAnima", "Sprites/Fx/MagicCircle", {360, 360},
+                               kSeatFromSlot - eng::Vec2{0, 40});
+    circle->color.a = 0;  // shows only while its controller plays
+    auto* circleAnim = circle->object()->addComponent<eng::Animator>();
+    circleAnim->controller = magicCircleController();
+    circleAnim->setEnabled(false);
+
+    // The reactions burst around the customer's head, over the tables.
+    const eng::Vec2 head = kSeatFromSlot + eng::Vec2{0, 170};
+    eng::Image* favour = decor(slot, "ServiceAnima", "Sprites/Fx/Favour", {180, 180}, head);
+    ownLayer(favour->object(), kOverFloorOrder);
+    favour->setEnabled(false);
+    auto* favourAnim = favour->object()->addComponent<eng::Animator>();
+    favourAnim->controller = favourController();
+    favourAnim->setEnabled(false);
+    eng::Image* upset = decor(slot, "UpsetAnima", "Sprites/Fx/Upset", {180, 180}, head);
+    ownLayer(upset->object(), kOverFloorOrder);
+    upset->setEnabled(false);
+
+    // Beside the customer's head, clear of the name plate and of the chair behind.
+    eng::Image* waiting = decor(slot, "HeadImage", "Sprites/Customer/Waiting", {120, 120},
+                                kSeatFromSlot + eng::Vec2{-150, 190});
+    ownLayer(waiting->object(), kOverFloorOrder);
+
+    // The buffs stand on the table's outer edge.
+    eng::Object* boost = container(slot, "Boost", {72, 220}, kTableFromSlot + eng::Vec2{-170, 20});
+    ownLayer(boost, kOverFloorOrder);
+    decor(boost, "UpCoin", "Sprites/Fx/BoostCoin", {72, 72}, {0, 74})->setEnabled(false);
+    decor(boost, "upAttribute", "Sprites/Fx/BoostAttr", {72, 72}, {0, 0})->setEnabled(false);
+    decor(boost, "upTime", "Sprites/Fx/BoostTime", {72, 72}, {0, -74})->setEnabled(false);
+
+    eng::Image* ok = decor(slot, "SkillOk", "Sprites/UI/Sparkle", {72, 72},
+                           kTableFromSlot + eng::Vec2{135, -70});
+    ownLayer(ok->object(), kOverFloorOrder);
+    ok->object()->setActive(false);
+    drop->SkillIsUsable = ok->object();
+
+    eng::Object* game = container(slot, "SlotGame", {240, 240}, kSeatFromSlot + eng::Vec2{0, 60});
+    ownLayer(game, kOverFloorOrder);
+    eng::Image* wheel = decor(game, "SlotGameImage", "Sprites/Fx/MagicCircle", {220, 220});
+    wheel->object()->addComponent<eng::Animator>()->controller = slotGameController();
+    eng::Object* payout = container(game, "GetSlotMoneyAnimation", {300, 70}, {0, 140});
+    outlined(payout, "MoneySlotAnimationText", "", {300, 70}, {}, 50, kGold);
+    game->setActive(false);
+
+    container(slot, "AnimaSuccubusList")->addComponent<SuccubusAnime>()->SuccubusAnimeList =
+        figures.serve;
+    // Shown only while a customer sits here; the stage's unused tables never show one.
+    slot->setActive(false);
+  }
+}
+
+}  // namespace maingame
 
 }  // namespace scenes

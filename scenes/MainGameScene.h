@@ -2,7 +2,7 @@
 #include "engine/core/Scene.h"
 
 namespace scenes {
-// The shop floor (for now its fixed skeleton: the canvas, the controller object, the floor
-// picture and the loading cover).
+// The shop floor: the hall with its tables, the customers' pattern and figures, the status
+// bar, the register, the side menu, the roster, the dialogs and the loading cover.
 void buildMainGameScene(eng::Scene& s);
 }  // namespace scenes

@@ -1,7 +1,10 @@
 #include "scenes/Scenes.h"
 
+#include <string>
+
 #include "scenes/AdventureStandIn.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/MenuScenes.h"
 #include "scenes/StartupScene.h"
 #include "scenes/TitleScene.h"
 
@@ -13,6 +16,10 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("title", buildTitleScene);
   rt.registerScene("main_game", buildMainGameScene);
   rt.registerScene("adventure", buildAdventureStandIn);
+  for (SceneType menu : {SceneType::unit_organization, SceneType::enhancement, SceneType::map,
+                         SceneType::picture_book, SceneType::option})
+    rt.registerScene(std::string(SceneName(menu)),
+                     [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
 }
 
 }  // namespace scenes

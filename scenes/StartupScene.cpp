@@ -1,7 +1,10 @@
 #include "scenes/StartupScene.h"
 
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/res/Resources.h"
 #include "game/data/CommonFunction.h"
@@ -12,6 +15,33 @@
 #include "scenes/Widgets.h"
 
 namespace scenes {
+
+namespace {
+
+// "Sprites/Group/NameNN" for NN = 01..count.
+std::vector<std::string> numbered(const char* prefix, int count) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= count; ++i) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%02d", prefix, i);
+    out.emplace_back(buf);
+  }
+  return out;
+}
+
+void fillImageLists(ImageListData& lists) {
+  lists.SuccubusIconList = numbered("Sprites/Succubus/Icon", 12);
+  lists.SuccubusTachieList = numbered("Sprites/Succubus/Tachie", 12);
+  lists.BraveIconList = numbered("Sprites/Brave/Icon", 20);
+  // Read by adventurer id + 1: the first two places are never shown.
+  lists.BraveImageList = {"", ""};
+  for (std::string& key : numbered("Sprites/Brave/Picture", 20))
+    lists.BraveImageList.push_back(std::move(key));
+  lists.ShopBackgroundImageList = numbered("Sprites/Shop/Stage", 9);
+  lists.TableStateList = {"Sprites/Shop/TableFree", "Sprites/Shop/TableService"};
+}
+
+}  // namespace
 
 void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& settings) {
   if (!rt.resources()) throw std::logic_error("start-up scene needs the runtime's resources");
@@ -32,7 +62,7 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   // Templates live in the kept-alive scene: the start-up scene itself is replaced soon.
   common->DialogBox = {messageBoxTemplate(rt.persistentScene()),
                        yesNoBoxTemplate(rt.persistentScene())};
-  root->createChild("ImageListManager")->addComponent<ImageListData>();
+  fillImageLists(*root->createChild("ImageListManager")->addComponent<ImageListData>());
   // The audio manager attaches itself here on first use; kept alive, the music survives loads.
   root->createChild("SoundManager");
 

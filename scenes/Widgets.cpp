@@ -1,7 +1,6 @@
 #include "scenes/Widgets.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/ui/Canvas.h"
 #include "game/navigation/CoverUI.h"
 #include "game/widgets/DialogBoxYse.h"
 #include "game/widgets/DialogBoxYseNo.h"
@@ -49,6 +48,26 @@ eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder) {
   return root;
 }
 
+eng::Object* container(eng::Object* parent, std::string name, eng::Vec2 size, eng::Vec2 pos) {
+  return placed(parent, std::move(name), size, pos);
+}
+
+eng::Canvas* ownLayer(eng::Object* o, int sortingOrder) {
+  auto* canvas = o->addComponent<eng::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = sortingOrder;
+  return canvas;
+}
+
+void RowLayout::update() {
+  eng::Vec2 at = start;
+  for (eng::Object* child : object()->children()) {
+    if (!child->activeSelf() || child->destroyQueued()) continue;
+    child->setAnchoredPosition(at);
+    at.x += spacing;
+  }
+}
+
 eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                   eng::Vec2 pos) {
   auto* img = placed(parent, std::move(name), size, pos)->addComponent<eng::Image>();
@@ -88,6 +107,14 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
     l->outline = kOutlinePurple;
   }
   return b;
+}
+
+void clearOfArrow(eng::Button* b) {
+  eng::Object* l = b->object()->find("Label");
+  if (!l) return;
+  eng::Vec2 size = b->object()->sizeDelta();
+  l->setSize({size.x * 0.6f, size.y - 20});
+  l->setAnchoredPosition({size.x * 0.14f, 4});
 }
 
 std::shared_ptr<const eng::AnimatorController> buttonPushController() {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/widgets/ButtonDown.h"
@@ -32,6 +33,11 @@ eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder = 0);
 // A child picture of the given size centred at pos (relative to the parent's centre).
 eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                   eng::Vec2 pos = {});
+// An empty rectangle of the given size centred at pos: a group or an anchor for other parts.
+eng::Object* container(eng::Object* parent, std::string name, eng::Vec2 size = {},
+                       eng::Vec2 pos = {});
+// Gives `o` its own drawing layer at `sortingOrder` (above lower layers, hit tests included).
+eng::Canvas* ownLayer(eng::Object* o, int sortingOrder);
 // A plain coloured rectangle (no sprite).
 eng::Image* panel(eng::Object* parent, std::string name, eng::Color color, eng::Vec2 size,
                   eng::Vec2 pos = {});
@@ -42,6 +48,20 @@ eng::Label* label(eng::Object* parent, std::string name, std::string text, eng::
 // press animation) bound first; bind the button's own action after it.
 eng::Button* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                     eng::Vec2 pos, std::string text, int fontSize, ButtonDown::SE se);
+
+// Lines up the active children of its object from left to right, `spacing` apart, starting
+// at `start` (the first child's centre, relative to the object's centre); inactive children
+// leave no gap. Children cloned in at run time are placed on the next frame step.
+class RowLayout : public eng::ComponentT<RowLayout> {
+ public:
+  eng::Vec2 start{};
+  float spacing = 200;
+  void update() override;
+};
+
+// Moves a button's label right of the arrow drawn at the left of its picture (the back
+// buttons).
+void clearOfArrow(eng::Button* b);
 
 // The quick press-and-bounce of a button: state "Push@Up", back to rest at its end.
 std::shared_ptr<const eng::AnimatorController> buttonPushController();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -126,9 +125,8 @@ std::vector<Sprite> allSprites() {
   for (const SpriteCase& c : kSprites) out.push_back({c.key, c.width, c.height, c.cover});
   for (const SeriesCase& c : kSeries)
     for (int i = 1; i <= c.count; ++i) {
-      char digits[8];
-      std::snprintf(digits, sizeof digits, "%02d", i);
-      out.push_back({c.prefix + std::string(digits), c.width, c.height, c.cover});
+      const std::string digits = (i < 10 ? "0" : "") + std::to_string(i);
+      out.push_back({c.prefix + digits, c.width, c.height, c.cover});
     }
   for (const char* key :
        {"Sprites/Shop/RegisterBody0", "Sprites/Shop/RegisterBody1", "Sprites/Shop/RegisterBody2"})

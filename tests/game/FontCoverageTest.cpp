@@ -113,7 +113,8 @@ TEST_F(FontCoverageTest, EveryLaidOutLabelHasGlyphs) {
   for (const eng::ObjectRef& dialog : CommonFunction::Instance()->DialogBox)
     if (dialog) collectLabels(*dialog, "dialog template", texts);
   // Every other scene the game registers, loaded over the title one at a time.
-  for (const char* scene : {"main_game"}) {
+  for (const char* scene :
+       {"main_game", "unit_organization", "enhancement", "map", "picture_book", "option"}) {
     w.rt.loadSceneAsync(scene);
     w.step();
     collectLoaded();

@@ -130,7 +130,9 @@ TEST(RosterPages, TabsAndPagesFollowAttributeAndSkills) {
     ASSERT_EQ(f.roster().slots().size(), c.succubi.size());
     EXPECT_EQ(f.tabsShown(), c.tabs);
     EXPECT_EQ(f.roster().page(), 0);
-    if (!c.succubi.empty()) EXPECT_EQ(f.slotsShown(), c.pages[0]) << "page 0 after the floor opens";
+    if (!c.succubi.empty()) {
+      EXPECT_EQ(f.slotsShown(), c.pages[0]) << "page 0 after the floor opens";
+    }
     for (int page = 0; page < 5; ++page) {
       if (!c.tabs[page]) continue;
       f.tap(f.tab(page));

@@ -1,0 +1,268 @@
+// The shop floor's animation controllers. Figures' controllers carry the sprites of their
+// character, so those are made once per character; the rest are shared by every user.
+#include <cstdio>
+#include <string>
+
+#include "scenes/MainGameParts.h"
+
+namespace scenes::maingame {
+
+namespace {
+
+std::string numbered(const char* prefix, int k) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
+  return buf;
+}
+
+eng::AnimationClip clip(const char* name, float length, bool loop = false) {
+  eng::AnimationClip c;
+  c.name = name;
+  c.length = length;
+  c.loop = loop;
+  return c;
+}
+
+eng::Vec3 at(eng::Vec2 p) {
+  return {p.x, p.y, 0};
+}
+
+}  // namespace
+
+Controller walkController() {
+  static const Controller c = [] {
+    eng::AnimationClip walk = clip("walk", 0.6f, true);
+    walk.localPosition.push_back({"",
+                                  {{0.0f, at(kWalkBody)},
+                                   {0.15f, at(kWalkBody + eng::Vec2{0, 12})},
+                                   {0.3f, at(kWalkBody)},
+                                   {0.45f, at(kWalkBody + eng::Vec2{0, 12})},
+                                   {0.6f, at(kWalkBody)}}});
+    walk.localRotationZ.push_back({"", {{0.0f, -4}, {0.3f, 4}, {0.6f, -4}}});
+    return eng::AnimatorController::Builder().state("walk", walk).build();
+  }();
+  return c;
+}
+
+Controller seatedController(int k) {
+  const std::string sad = numbered("Sprites/Brave/Sad", k);
+  const std::string enjoy = numbered("Sprites/Brave/Enjoy", k);
+
+  // Waiting: slumps a little now and then, a sweat drop beside the head.
+  eng::AnimationClip waiting = clip("sad", 2.4f, true);
+  waiting.sprite.push_back({"", {{0.0f, sad}}});
+  waiting.active.push_back({"SadEmote", {{0.0f, true}}});
+  waiting.active.push_back({"Hearts", {{0.0f, false}}});
+  waiting.localPosition.push_back({"",
+                                   {{0.0f, at(kSeatedBody)},
+                                    {1.2f, at(kSeatedBody + eng::Vec2{0, -6})},
+                                    {2.4f, at(kSeatedBody)}}});
+  waiting.localScale.push_back(
+      {"", {{0.0f, {1, 1, 1}}, {1.2f, {1.02f, 0.97f, 1}}, {2.4f, {1, 1, 1}}}});
+  waiting.localPosition.push_back(
+      {"SadEmote", {{0.0f, {86, 92, 0}}, {1.2f, {86, 80, 0}}, {2.4f, {86, 92, 0}}}});
+
+  // Served: bounces happily, hearts rising beside the head.
+  eng::AnimationClip served = clip("enjoy", 0.8f, true);
+  served.sprite.push_back({"", {{0.0f, enjoy}}});
+  served.active.push_back({"SadEmote", {{0.0f, false}}});
+  served.active.push_back({"Hearts", {{0.0f, true}}});
+  served.localPosition.push_back({"",
+                                  {{0.0f, at(kSeatedBody)},
+                                   {0.2f, at(kSeatedBody + eng::Vec2{0, 14})},
+                                   {0.4f, at(kSeatedBody)},
+                                   {0.8f, at(kSeatedBody)}}});
+  served.localScale.push_back({"",
+                               {{0.0f, {1.03f, 0.97f, 1}},
+                                {0.2f, {0.98f, 1.03f, 1}},
+                                {0.4f, {1.03f, 0.97f, 1}},
+                                {0.8f, {1, 1, 1}}}});
+  served.localPosition.push_back({"Hearts", {{0.0f, {84, 96, 0}}, {0.8f, {90, 122, 0}}}});
+  served.alpha.push_back({"Hearts", {{0.0f, 1}, {0.6f, 1}, {0.8f, 0.3f}}});
+
+  return eng::AnimatorController::Builder().state("sad", waiting).state("enjoy", served).build();
+}
+
+Controller serveController(int k) {
+  const std::string a = numbered("Sprites/Succubus/ServeA", k);
+  const std::string b = numbered("Sprites/Succubus/ServeB", k);
+  eng::AnimationClip serve = clip("Serve", 1.0f, true);
+  serve.sprite.push_back({"", {{0.0f, a}, {0.5f, b}}});
+  serve.localPosition.push_back({"",
+                                 {{0.0f, at(kServeOffset)},
+                                  {0.25f, at(kServeOffset + eng::Vec2{0, 8})},
+                                  {0.5f, at(kServeOffset)},
+                                  {0.75f, at(kServeOffset + eng::Vec2{0, 8})},
+                                  {1.0f, at(kServeOffset)}}});
+  return eng::AnimatorController::Builder().state("Serve", serve).build();
+}
+
+Controller waitingPulseController() {
+  static const Controller c = [] {
+    eng::AnimationClip pulse = clip("Waiting", 1.4f, true);
+    pulse.localScale.push_back(
+        {"HeadImage", {{0.0f, {1, 1, 1}}, {0.7f, {1.1f, 1.1f, 1}}, {1.4f, {1, 1, 1}}}});
+    return eng::AnimatorController::Builder().state("Waiting", pulse).build();
+  }();
+  return c;
+}
+
+Controller magicCircleController() {
+  static const Controller c = [] {
+    // It must be invisible again by the time its controller is switched off (2.5 s).
+    eng::AnimationClip spin = clip("Spin", 2.4f);
+    spin.localRotationZ.push_back({"", {{0.0f, 0}, {2.4f, -300}}});
+    spin.localScale.push_back({"",
+                               {{0.0f, {0.3f, 0.3f, 1}},
+                                {0.4f, {1.05f, 1.05f, 1}},
+                                {0.6f, {1, 1, 1}},
+                                {2.4f, {1.15f, 1.15f, 1}}}});
+    spin.alpha.push_back({"", {{0.0f, 0}, {0.3f, 1}, {1.8f, 1}, {2.4f, 0}}});
+    return eng::AnimatorController::Builder().state("Spin", spin).build();
+  }();
+  return c;
+}
+
+Controller favourController() {
+  static const Controller c = [] {
+    eng::AnimationClip floatUp = clip("Favour", 1.6f, true);
+    floatUp.localScale.push_back(
+        {"", {{0.0f, {1, 1, 1}}, {0.8f, {1.12f, 1.12f, 1}}, {1.6f, {1, 1, 1}}}});
+    floatUp.alpha.push_back({"", {{0.0f, 1}, {0.8f, 0.75f}, {1.6f, 1}}});
+    return eng::AnimatorController::Builder().state("Favour", floatUp).build();
+  }();
+  return c;
+}
+
+Controller slotGameController() {
+  static const Controller c = [] {
+    eng::AnimationClip win = clip("Win", 3.2f);
+    win.localRotationZ.push_back({"", {{0.0f, 0}, {2.6f, -1440}, {3.2f, -1440}}});
+    win.localScale.push_back({"", {{2.6f, {1, 1, 1}}, {2.9f, {1.3f, 1.3f, 1}}, {3.2f, {1, 1, 1}}}});
+    eng::AnimationClip lose = clip("Lose", 3.2f);
+    lose.localRotationZ.push_back({"", {{0.0f, 0}, {2.6f, -1080}, {3.2f, -1080}}});
+    lose.alpha.push_back({"", {{2.6f, 1}, {3.2f, 0.4f}}});
+    return eng::AnimatorController::Builder()
+        .state("Idle")
+        .state("Win", win)
+        .state("Lose", lose)
+        .boolParameter("SlotWin")
+        .boolParameter("SlotLosing")
+        .transition("Idle", "Win")
+        .when("SlotWin")
+        .transition("Idle", "Lose")
+        .when("SlotLosing")
+        .build();
+  }();
+  return c;
+}
+
+Controller registerBodyController() {
+  static const Controller c = [] {
+    eng::AnimationClip ring = clip("Register", 0.3f);
+    ring.localScale.push_back({"",
+                               {{0.0f, {1, 1, 1}},
+                                {0.06f, {1.1f, 0.9f, 1}},
+                                {0.14f, {0.95f, 1.06f, 1}},
+                                {0.22f, {1.02f, 0.98f, 1}},
+                                {0.3f, {1, 1, 1}}}});
+    ring.localRotationZ.push_back(
+        {"", {{0.0f, 0}, {0.05f, 4}, {0.12f, -4}, {0.19f, 2}, {0.3f, 0}}});
+    eng::AnimatorController::Builder b;
+    b.state("Idle").state("Register", ring).transition("Register", "Idle").atEnd();
+    return b.build();
+  }();
+  return c;
+}
+
+Controller registerTopController() {
+  static const Controller c = [] {
+    eng::AnimationClip pop = clip("RegisterTop", 0.3f);
+    pop.localScale.push_back({"",
+                              {{0.0f, {1, 1, 1}},
+                               {0.08f, {1.12f, 1.18f, 1}},
+                               {0.18f, {0.96f, 0.94f, 1}},
+                               {0.3f, {1, 1, 1}}}});
+    eng::AnimatorController::Builder b;
+    b.state("Idle").state("RegisterTop", pop).transition("RegisterTop", "Idle").atEnd();
+    return b.build();
+  }();
+  return c;
+}
+
+Controller newCharacterController() {
+  static const Controller c = [] {
+    const eng::Vec2 away{1300, 0}, shown{0, 0}, gone{-1300, 0};
+    eng::AnimationClip rest = clip("Rest", 0.1f);
+    rest.anchoredPosition.push_back({"Panel", {{0.0f, away}}});
+    eng::AnimationClip in = clip("ProfileIn", 0.45f);
+    in.anchoredPosition.push_back(
+        {"Panel", {{0.0f, away}, {0.32f, eng::Vec2{-40, 0}}, {0.45f, shown}}});
+    in.events.push_back({0.45f, "ClosingFlag"});
+    eng::AnimationClip out = clip("ProfileOut", 0.35f);
+    out.anchoredPosition.push_back({"Panel", {{0.0f, shown}, {0.35f, gone}}});
+    return eng::AnimatorController::Builder()
+        .state("Rest", rest)
+        .state("ProfileIn", in)
+        .state("ProfileOut", out)
+        .build();
+  }();
+  return c;
+}
+
+Controller newSuccubusController() {
+  static const Controller c = [] {
+    const eng::Vec3 none{0, 0, 1}, full{1, 1, 1};
+    eng::AnimationClip rest = clip("Rest", 0.1f);
+    rest.localScale.push_back({"Stage", {{0.0f, none}}});
+    eng::AnimationClip in = clip("NewSuccubusIn", 1.2f);
+    in.localScale.push_back(
+        {"Stage",
+         {{0.0f, {0.1f, 0.1f, 1}}, {0.45f, {1.06f, 1.06f, 1}}, {0.6f, full}, {1.2f, full}}});
+    in.alpha.push_back({"Stage/Rays", {{0.0f, 0}, {0.6f, 0.9f}}});
+    in.events.push_back({0.6f, "StartEffect"});
+    in.events.push_back({1.2f, "ClosingFlag"});
+    eng::AnimationClip out = clip("ProfileOut", 0.4f);
+    out.localScale.push_back({"Stage", {{0.0f, full}, {0.15f, {1.05f, 1.05f, 1}}, {0.4f, none}}});
+    return eng::AnimatorController::Builder()
+        .state("Rest", rest)
+        .state("NewSuccubusIn", in)
+        .state("ProfileOut", out)
+        .build();
+  }();
+  return c;
+}
+
+Controller sparkleController() {
+  static const Controller c = [] {
+    eng::AnimationClip twinkle = clip("Twinkle", 1.2f, true);
+    twinkle.localScale.push_back(
+        {"", {{0.0f, {0.6f, 0.6f, 1}}, {0.6f, {1.2f, 1.2f, 1}}, {1.2f, {0.6f, 0.6f, 1}}}});
+    twinkle.alpha.push_back({"", {{0.0f, 0.3f}, {0.6f, 1}, {1.2f, 0.3f}}});
+    twinkle.localRotationZ.push_back({"", {{0.0f, 0}, {1.2f, 90}}});
+    return eng::AnimatorController::Builder().state("Twinkle", twinkle).build();
+  }();
+  return c;
+}
+
+Controller raysController() {
+  static const Controller c = [] {
+    eng::AnimationClip turn = clip("Turn", 12.0f, true);
+    turn.localRotationZ.push_back({"", {{0.0f, 0}, {12.0f, -360}}});
+    return eng::AnimatorController::Builder().state("Turn", turn).build();
+  }();
+  return c;
+}
+
+Controller riseController() {
+  static const Controller c = [] {
+    eng::AnimationClip rise = clip("Rise", 1.5f);
+    rise.anchoredPosition.push_back(
+        {"", {{0.0f, eng::Vec2{0, 350}}, {0.4f, eng::Vec2{0, 400}}, {1.5f, eng::Vec2{0, 430}}}});
+    rise.alpha.push_back({"MoneyAnimationText", {{0.0f, 0}, {0.2f, 1}}});
+    return eng::AnimatorController::Builder().state("Rise", rise).build();
+  }();
+  return c;
+}
+
+}  // namespace scenes::maingame

@@ -1,0 +1,155 @@
+// The customer pattern and the figures that walk, sit and serve on the shop floor.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/shop/AdventurerAnime.h"
+#include "game/shop/CustomerIconData.h"
+#include "game/widgets/MoveLoop.h"
+#include "scenes/MainGameParts.h"
+#include "scenes/Widgets.h"
+
+namespace scenes::maingame {
+
+namespace {
+
+std::string numbered(const char* prefix, int k) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
+  return buf;
+}
+
+// What floats above a customer's head draws over the tables of the row behind.
+eng::Object* floating(eng::Object* o) {
+  ownLayer(o, kOverFloorOrder);
+  return o;
+}
+
+// Pictures that only decorate: the pointer goes through them to what lies below.
+eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos = {}) {
+  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
+  img->raycastTarget = false;
+  return img;
+}
+
+// A figure: an empty holder (turned as a whole at odd tables) whose FIRST child is the picture
+// with its animator, as the customer and the drop slot expect.
+eng::Object* figure(eng::Scene& s, const std::string& name, const std::string& sprite,
+                    eng::Vec2 size, eng::Vec2 bodyAt, Controller controller) {
+  eng::Object* holder = s.createPrefab(name);
+  holder->setSize(size);
+  eng::Image* body = decor(holder, "Body", sprite, size, bodyAt);
+  body->object()->addComponent<eng::Animator>()->controller = std::move(controller);
+  return holder;
+}
+
+}  // namespace
+
+FigureTemplates buildFigureTemplates(eng::Scene& s) {
+  FigureTemplates t;
+  for (int k = 0; k < 20; ++k) {
+    t.walk.push_back(figure(s, numbered("Walk", k), numbered("Sprites/Brave/Walk", k), kWalkSize,
+                            kWalkBody, walkController()));
+    eng::Object* seated = figure(s, numbered("Sit", k), numbered("Sprites/Brave/Sad", k),
+                                 kSeatedSize, kSeatedBody, seatedController(k));
+    eng::Object* body = seated->child(0);
+    decor(body, "SadEmote", "Sprites/Customer/Sad", {80, 80}, {86, 92});
+    decor(body, "Hearts", "Sprites/Customer/Hearts", {110, 110}, {84, 96})
+        ->object()
+        ->setActive(false);
+    t.seated.push_back(seated);
+  }
+  for (int k = 0; k < 12; ++k)
+    t.serve.push_back(figure(s, numbered("Serve", k), numbered("Sprites/Succubus/ServeA", k),
+                             kServeSize, kServeOffset, serveController(k)));
+  return t;
+}
+
+eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& figures) {
+  // Its origin is the seat (the feet while walking). The container of the customers is
+  // stretched twice as wide (their walk halves x); the pattern undoes it for its own parts.
+  eng::Object* customer = container(parent, "CustomerIcon", {240, 300});
+  customer->setLocalScale({0.5f, 1, 1});
+  auto* data = customer->addComponent<CustomerIconData>();
+  data->AdventurerAttribute = {"Sprites/Customer/Attr0", "Sprites/Customer/Attr1",
+                               "Sprites/Customer/Attr2", "Sprites/Customer/Attr3",
+                               "Sprites/Customer/Attr4"};
+
+  // A skill-item carrier glows from behind.
+  eng::Image* shine = decor(customer, "Shine", "Sprites/Customer/Shine", {260, 260}, {0, 100});
+  shine->object()->setActive(false);
+  data->shineEffect = shine->object();
+
+  eng::Object* plate = floating(
+      decor(customer, "NmaeArea", "Sprites/Customer/NamePlate", {330, 64}, {0, 250})->object());
+  decor(plate, "AttributeImage", "Sprites/Customer/Attr0", {56, 56}, {-132, 0});
+  eng::Label* name = label(plate, "NameText", "", {250, 56}, {30, 1}, 28);
+  name->bold = true;
+  name->outline = kOutlinePurple;
+  name->wrap = false;
+
+  eng::Object* bar =
+      floating(decor(customer, "StaminaBar", "Sprites/UI/BarBack", {240, 34}, {0, 302})->object());
+  eng::Image* fill = decor(bar, "BarImage", "Sprites/UI/BarFill", {240, 34});
+  fill->fillMethod = eng::FillMethod::Horizontal;
+  eng::Label* time = label(customer, "StaminaText", "", {240, 40}, {0, 303}, 26);
+  floating(time->object());
+  time->bold = true;
+  time->outline = kOutlinePurple;
+  eng::Label* saving =
+      label(customer, "TimeSavingText", "", {260, 44}, {0, 344}, 30, eng::Color{0.55f, 1, 0.6f, 1});
+  floating(saving->object());
+  saving->bold = true;
+  saving->outline = kOutlinePurple;
+  saving->object()->setActive(false);
+
+  // The payment icon bobs above the head until it is pressed.
+  eng::Image* pay =
+      image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150}, {0, 318});
+  pay->object()->addComponent<eng::Button>()->onClick.add(data,
+                                                          &CustomerIconData::EventCollectionDown);
+  floating(pay->object());
+  auto* bob = pay->object()->addComponent<MoveLoop>();
+  bob->UpAndDown = 12;
+  bob->Speed = 0.45f;
+  pay->object()->setActive(false);
+
+  eng::Image* item =
+      decor(customer, "SkillItemImage", "Sprites/Customer/SkillItem", {110, 110}, {110, 230});
+  floating(item->object())->setActive(false);
+  data->SkillItem = item->object();
+
+  // The coin patterns, in the order the payment counts them (largest first).
+  eng::Object* coins = container(customer, "ShineEf", {64, 64}, {0, 170});
+  // Over everything of the floor: they fly to the top right corner, past the status bar.
+  for (auto [name, sprite] : {std::pair{"GetGoldEf", "Sprites/Customer/CoinGold"},
+                              {"GetSilverEf", "Sprites/Customer/CoinSilver"},
+                              {"GetCopperEf", "Sprites/Customer/CoinCopper"},
+                              {"GetCoinEf", "Sprites/Customer/CoinPlain"}})
+    floating(decor(coins, name, sprite, {64, 64})->object());
+  coins->setActive(false);
+
+  eng::Object* money = container(customer, "GetMoneyAnimation", {400, 110}, {0, 350});
+  floating(money)->addComponent<eng::Animator>()->controller = riseController();
+  eng::Label* base =
+      label(money, "MoneyAnimationText", "", {400, 56}, {0, 24}, 48, eng::Color{1, 0.86f, 0.3f, 1});
+  base->bold = true;
+  base->outline = kOutlinePurple;
+  eng::Label* boost = label(money, "MoneyBoostAnimationText", "", {400, 48}, {0, -26}, 38,
+                            eng::Color{1, 0.62f, 0.82f, 1});
+  boost->bold = true;
+  boost->outline = kOutlinePurple;
+  money->setActive(false);
+
+  auto* anime = container(customer, "AnimaAdventurerList")->addComponent<AdventurerAnime>();
+  anime->AdventurerWalkAnimeList = figures.walk;
+  anime->AdventurerSitAnimeList = figures.seated;
+  return customer;
+}
+
+}  // namespace scenes::maingame

@@ -1,0 +1,646 @@
+// The shop floor's layout on the real "main_game" scene: the objects the code finds, where a
+// customer comes to rest, what takes a drop, the figures' states, the drawing layers and the
+// frame as the player sees it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/service/Hub.h"
+#include "game/service/SuccubusAnime.h"
+#include "game/shop/AdventurerAnime.h"
+#include "game/shop/CustomerIconData.h"
+#include "game/shop/MainGameCtrl.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+using eng::Object;
+using eng::Vec2;
+using testsupport::ShopState;
+
+constexpr const char* kField = "MainCanvas/MainCtrl/MainField";
+
+std::string numbered(const char* prefix, int k) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
+  return buf;
+}
+
+Vec2 centre(const Object* o) {
+  return testsupport::ShopWorld::centre(*o);
+}
+void rect(const Object* o, Vec2& lo, Vec2& hi) {
+  o->worldRect(lo, hi);
+}
+
+struct Floor : testsupport::ShopWorld {
+  Object* dropSlot(int t) { return at(std::string(kField) + "/DropSlot/#" + std::to_string(t)); }
+  Object* chairSet(int t) { return at(std::string(kField) + "/ChairList/#" + std::to_string(t)); }
+
+  CustomerIconData* customerAt(int t) {
+    for (Object* c : at(std::string(kField) + "/Customer")->children())
+      if (auto* d = c->getComponent<CustomerIconData>())
+        if (c->activeSelf() && !c->destroyQueued() && d->TableNum == t) return d;
+    return nullptr;
+  }
+  // The customer's figure clone whose name starts with `prefix` ("Sit", "Walk").
+  static Object* figure(CustomerIconData* c, const char* prefix) {
+    for (Object* o : c->object()->children())
+      if (o->name().starts_with(prefix) && o->name().ends_with("(Clone)")) return o;
+    return nullptr;
+  }
+  // Tables whose customer has sat down (the drop slot shows) and is not yet served.
+  std::vector<int> waiting() {
+    std::vector<int> out;
+    Object* slots = at(std::string(kField) + "/DropSlot");
+    for (int i = 0; i < int(slots->childCount()); ++i) {
+      Object* s = slots->child(i);
+      if (s->activeSelf() && s->getComponent<DropObject>()->canSlotSet && customerAt(i))
+        out.push_back(i);
+    }
+    return out;
+  }
+  // Steps until `count` customers wait at their tables; false after `maxSeconds`.
+  bool waitSeated(std::size_t count, double maxSeconds = 60) {
+    for (int f = 0; f < int(maxSeconds * 60); ++f) {
+      if (waiting().size() >= count) return true;
+      frames();
+    }
+    return false;
+  }
+  Object* rosterSlot(int succubusId) {
+    for (auto& slot : ctrl()->ButtomTab->slots())
+      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
+        return slot->object();
+    return nullptr;
+  }
+  // Press on the roster slot, move in steps, release at `to` (canvas coordinates).
+  void dragTo(Object* from, Vec2 to) {
+    Vec2 a = ::centre(from);
+    auto& events = w.rt.service<eng::EventSystem>();
+    events.pointerDown(a);
+    frames();
+    for (int i = 1; i <= 10; ++i) {
+      float k = float(i) / 10;
+      events.pointerMove({a.x + (to.x - a.x) * k, a.y + (to.y - a.y) * k});
+      frames();
+    }
+    events.pointerUp(to);
+    frames();
+  }
+};
+
+// Succubus 4 is the one without attribute: her slot shows on the roster's first page.
+ShopState oneCustomerKind(int money = 0) {
+  return {.stage = 5,
+          .money = money,
+          .stamina = 7,
+          .braves = std::vector<int>{1},
+          .succubi = std::vector<int>{4}};
+}
+
+// ------------------------------------------------------------------ what the code finds
+
+TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
+  Floor f;
+  f.enter({.stage = 5, .money = 12345, .stamina = 7});
+
+  // Found by name when the floor wakes, then switched off by the code (so they were found).
+  struct Case {
+    const char* path;
+    bool active;
+  };
+  for (Case c : {Case{"MainCanvas/MainCtrl", true},
+                 {"MainCanvas/TopField/StatusBar", true},
+                 {"MainCanvas/SideMenu/Tab", true},
+                 {"MainCanvas/SideMenu/SideIcon", true},
+                 {"MainCanvas/MainCtrl/CustomerIcon", false},
+                 {"MainCanvas/MainCtrl/StageClearBoard", false},
+                 {"MainCanvas/MainCtrl/SkillCircle", false},
+                 {"MainCanvas/MainCtrl/MaskWindow", false},
+                 {"MainCanvas/MainCtrl/DialogSliding", false},
+                 {"MainCanvas/MainCtrl/DialogAdvertising", false},
+                 {"MainCanvas/MainCtrl/BottomArea/BottomSlot/Slot", false},
+                 {"LoadingCanvas", true}}) {
+    Object* o = f.at(c.path);
+    ASSERT_NE(o, nullptr) << c.path;
+    EXPECT_EQ(o->activeSelf(), c.active) << c.path;
+  }
+
+  // The status bar was ready before the controller's first activation filled it in.
+  EXPECT_EQ(f.text("MainCanvas/TopField/StatusBar/MoneyText"), "12,345G");
+  EXPECT_EQ(f.text("MainCanvas/TopField/StatusBar/StaminaNameText"), "10/7");
+  EXPECT_TRUE(f.text("MainCanvas/TopField/StatusBar/MoneylimitText").ends_with("G"));
+  EXPECT_TRUE(f.text("MainCanvas/TopField/StatusBar/UpToStaminaRecovery").starts_with("回復まで"));
+
+  // The controller comes first on its object: the roster built a slot per opened succubus.
+  Object* ctrl = f.at("MainCanvas/MainCtrl");
+  auto& comps = ctrl->components();
+  auto indexOf = [&](auto* c) {
+    return std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) -
+           comps.begin();
+  };
+  ASSERT_NE(ctrl->getComponent<ButtomTab>(), nullptr);
+  EXPECT_LT(indexOf(ctrl->getComponent<MainGameCtrl>()), indexOf(ctrl->getComponent<ButtomTab>()));
+  EXPECT_EQ(ctrl->getComponent<ButtomTab>()->mainGameCtrl.get(), f.ctrl());
+  EXPECT_EQ(f.ctrl()->ButtomTab->slots().size(), f.ctrl()->OpenedSuccubusList.size());
+  EXPECT_GT(f.ctrl()->OpenedSuccubusList.size(), 0u);
+  for (auto& slot : f.ctrl()->ButtomTab->slots()) {
+    EXPECT_EQ(slot->object()->name(), "Slot(Clone)");
+    EXPECT_EQ(slot->object()->parent()->name(), "BottomSlot");
+    EXPECT_TRUE(slot->SkillPoint1 && slot->SkillPoint2 && slot->SkillPoint3);
+    EXPECT_NE(slot->object()->find("mask"), nullptr);
+  }
+
+  // Each table's picture is the one drawn in its chair set.
+  ASSERT_EQ(f.ctrl()->tableImage.size(), 7u);
+  for (int t = 0; t < 7; ++t)
+    EXPECT_EQ(f.ctrl()->tableImage[std::size_t(t)]->object(), f.chairSet(t)->find("Table"))
+        << "table " << t;
+  for (const eng::ObjectRef* d :
+       {&f.ctrl()->DialogSliding, &f.ctrl()->DialogNewChara, &f.ctrl()->DialogNewSuccubus})
+    EXPECT_TRUE(*d);
+
+  // Only the five icons slide with the group.
+  Object* icons = f.at("MainCanvas/SideMenu/SideIcon");
+  EXPECT_EQ(icons->childCount(), 5u);
+  for (Object* icon : icons->children()) {
+    EXPECT_EQ(icon->childCount(), 0u) << icon->name() << " has parts that would slide apart";
+    EXPECT_NE(icon->getComponent<eng::Button>(), nullptr);
+  }
+}
+
+TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
+  Floor f;
+  f.enter({.stage = 5});
+  Object* slots = f.at(std::string(kField) + "/DropSlot");
+  ASSERT_EQ(slots->childCount(), 7u);
+  for (int t = 0; t < 7; ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    Object* s = f.dropSlot(t);
+    EXPECT_FALSE(s->activeSelf()) << "shown only while a customer sits";
+    auto* drop = s->getComponent<DropObject>();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->TableNum, t);
+    EXPECT_NE(s->getComponent<eng::Animator>(), nullptr) << "pointAnima";
+    EXPECT_TRUE(drop->dialogAdvertising);
+    EXPECT_EQ(drop->SkillIsUsable.get(), s->find("SkillOk"));
+    const Hub* hub = s->getComponent<Hub>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->MoneyMagnificationTotal(), 0.f);
+    EXPECT_EQ(hub->PhenomenalHours(), 0);
+    EXPECT_EQ(hub->FireProtection + hub->WindProtection + hub->WaterProtection + hub->YouColorMe,
+              0);
+    EXPECT_EQ(hub->Makeover + hub->Makeup + hub->DevilAura, 0.f);
+
+    for (const char* child : {"HeadImage", "ServiceAnima", "UpsetAnima", "Boost/UpCoin",
+                              "Boost/upAttribute", "Boost/upTime"})
+      EXPECT_NE(s->find(child) ? s->find(child)->getComponent<eng::Image>() : nullptr, nullptr)
+          << child;
+    for (const char* child :
+         {"Boost/UpCoin", "Boost/upAttribute", "Boost/upTime", "UpsetAnima", "ServiceAnima"})
+      EXPECT_FALSE(s->find(child)->getComponent<eng::Image>()->enabled()) << child;
+    for (const char* child : {"DropAnima", "ServiceAnima", "SlotGame/SlotGameImage"})
+      EXPECT_NE(s->find(child)->getComponent<eng::Animator>(), nullptr) << child;
+    EXPECT_FALSE(s->find("SlotGame")->activeSelf());
+    EXPECT_NE(s->find("SlotGame/GetSlotMoneyAnimation/MoneySlotAnimationText"), nullptr);
+    auto slotGame = s->find("SlotGame/SlotGameImage")->getComponent<eng::Animator>()->controller;
+    EXPECT_GE(slotGame->parameterIndex("SlotWin"), 0);
+    EXPECT_GE(slotGame->parameterIndex("SlotLosing"), 0);
+
+    // The drop target covers the table in front and the customer's seat behind it.
+    ASSERT_TRUE(drop->iconImage);
+    EXPECT_TRUE(drop->iconImage->raycastTarget);
+    Object* set = f.chairSet(t);
+    EXPECT_TRUE(drop->iconImage->object()->containsWorldPoint(centre(set->find("Table"))));
+    EXPECT_TRUE(drop->iconImage->object()->containsWorldPoint(centre(set->find("Seat"))));
+
+    auto* anime = s->find("AnimaSuccubusList")->getComponent<SuccubusAnime>();
+    ASSERT_NE(anime, nullptr);
+    ASSERT_EQ(anime->SuccubusAnimeList.size(), 12u);
+  }
+}
+
+TEST(MainGameSceneLayout, TheCustomerPatternHasEveryPartItsCloneLooksFor) {
+  Floor f;
+  f.enter({.stage = 5});
+  Object* pattern = f.at("MainCanvas/MainCtrl/CustomerIcon");
+  ASSERT_NE(pattern, nullptr);
+  auto* data = pattern->getComponent<CustomerIconData>();
+  ASSERT_NE(data, nullptr);
+  for (const char* part :
+       {"GetMoneyAnimation/MoneyAnimationText", "GetMoneyAnimation/MoneyBoostAnimationText",
+        "NmaeArea/NameText", "NmaeArea/AttributeImage", "StaminaText", "StaminaBar/BarImage",
+        "RecoveryIcon", "AnimaAdventurerList", "TimeSavingText"})
+    EXPECT_NE(pattern->find(part), nullptr) << part;
+  EXPECT_EQ(pattern->find("StaminaBar/BarImage")->getComponent<eng::Image>()->fillMethod,
+            eng::FillMethod::Horizontal);
+  EXPECT_NE(pattern->find("RecoveryIcon")->getComponent<eng::Button>(), nullptr);
+
+  // The payment counts the coins largest first: the patterns in that order.
+  Object* coins = pattern->find("ShineEf");
+  ASSERT_NE(coins, nullptr);
+  std::vector<std::string> names;
+  for (Object* c : coins->children()) names.push_back(c->name());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"GetGoldEf", "GetSilverEf", "GetCopperEf", "GetCoinEf"}));
+
+  EXPECT_TRUE(data->shineEffect);
+  EXPECT_TRUE(data->SkillItem);
+  EXPECT_FALSE(data->shineEffect->activeSelf());
+  ASSERT_EQ(data->AdventurerAttribute.size(), 5u);
+  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerAnime>();
+  ASSERT_NE(anime, nullptr);
+  EXPECT_EQ(anime->AdventurerWalkAnimeList.size(), 20u);
+  EXPECT_EQ(anime->AdventurerSitAnimeList.size(), 20u);
+}
+
+// ------------------------------------------------------------------ figures
+
+TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
+  Floor f;
+  f.enter({.stage = 5});
+  Object* pattern = f.at("MainCanvas/MainCtrl/CustomerIcon");
+  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerAnime>();
+  Object* stage = f.at(std::string(kField) + "/Customer");  // an active parent
+
+  auto sprite = [](Object* o) { return o->getComponent<eng::Image>()->sprite; };
+  for (int k = 0; k < 20; ++k) {
+    SCOPED_TRACE("adventurer template " + std::to_string(k));
+    Object* walk = f.w.rt.instantiate(*anime->AdventurerWalkAnimeList[std::size_t(k)], stage);
+    Object* sit = f.w.rt.instantiate(*anime->AdventurerSitAnimeList[std::size_t(k)], stage);
+    f.frames();
+    Object* walkBody = walk->child(0);
+    auto* walker = walkBody->getComponent<eng::Animator>();
+    ASSERT_NE(walker, nullptr) << "the first child carries the animator";
+    EXPECT_TRUE(walker->isInState("walk"));
+    EXPECT_EQ(sprite(walkBody), numbered("Sprites/Brave/Walk", k));
+    EXPECT_FALSE(walkBody->getComponent<eng::Image>()->raycastTarget) << "would take drops";
+
+    Object* body = sit->child(0);
+    auto* seated = body->getComponent<eng::Animator>();
+    ASSERT_NE(seated, nullptr);
+    seated->play("sad");
+    f.frames();
+    EXPECT_EQ(sprite(body), numbered("Sprites/Brave/Sad", k));
+    EXPECT_TRUE(body->find("SadEmote")->activeSelf());
+    EXPECT_FALSE(body->find("Hearts")->activeSelf());
+    seated->play("enjoy");
+    f.frames();
+    EXPECT_EQ(sprite(body), numbered("Sprites/Brave/Enjoy", k));
+    EXPECT_TRUE(body->find("Hearts")->activeSelf());
+    EXPECT_FALSE(body->find("SadEmote")->activeSelf());
+    walk->destroy();
+    sit->destroy();
+  }
+
+  auto* serve = f.dropSlot(0)->find("AnimaSuccubusList")->getComponent<SuccubusAnime>();
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE("succubus template " + std::to_string(k));
+    // Nothing switches the clone on: it must come out active and playing.
+    Object* clone = f.w.rt.instantiate(*serve->SuccubusAnimeList[std::size_t(k)], stage);
+    f.frames();
+    EXPECT_TRUE(clone->activeInHierarchy());
+    Object* body = clone->child(0);
+    EXPECT_EQ(sprite(body), numbered("Sprites/Succubus/ServeA", k));
+    f.seconds(0.55);
+    EXPECT_EQ(sprite(body), numbered("Sprites/Succubus/ServeB", k));
+    clone->destroy();
+  }
+}
+
+// ------------------------------------------------------------------ customers at tables
+
+TEST(MainGameSceneCustomers, EachComesInAtTheDoorAndSitsOnItsTablesChair) {
+  Floor f;
+  f.enter(oneCustomerKind());
+  Object* door = f.w.rt.find("Door");
+  ASSERT_NE(door, nullptr);
+  Vec2 doorLo, doorHi;
+  rect(door, doorLo, doorHi);
+
+  // Watch each customer appear: it steps out of the doorway.
+  std::map<Object*, Vec2> firstSeen;
+  for (int frame = 0; frame < 60 * 60 && f.waiting().size() < 7; ++frame) {
+    for (Object* c : f.at(std::string(kField) + "/Customer")->children())
+      if (c->activeSelf() && !firstSeen.count(c)) firstSeen[c] = c->worldPosition().xy();
+    f.frames();
+  }
+  ASSERT_EQ(f.waiting().size(), 7u) << "every table taken within a minute";
+  EXPECT_EQ(firstSeen.size(), 7u);
+  for (auto& [c, p] : firstSeen) {
+    EXPECT_GT(p.x, doorLo.x);
+    EXPECT_LT(p.x, doorHi.x);
+    EXPECT_NEAR(p.y, doorLo.y, 60) << "on the threshold";
+  }
+
+  for (int t = 0; t < 7; ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    CustomerIconData* c = f.customerAt(t);
+    ASSERT_NE(c, nullptr);
+    Object* seat = f.chairSet(t)->find("Seat");
+    Vec2 at = c->object()->worldPosition().xy(), want = seat->worldPosition().xy();
+    EXPECT_NEAR(at.x, want.x, 1);
+    EXPECT_NEAR(at.y, want.y, 1);
+
+    // Seated, not stretched by the container's halving, behind the table: the table hides
+    // the lap, the head shows above it, the plate above the head.
+    Object* sit = Floor::figure(c, "Sit");
+    ASSERT_NE(sit, nullptr);
+    ASSERT_TRUE(sit->activeInHierarchy());
+    Object* body = sit->child(0);
+    Vec2 scale = sit->worldScale();  // the picture itself breathes a little
+    EXPECT_NEAR(std::abs(scale.x), 1, 1e-3);
+    EXPECT_NEAR(scale.y, 1, 1e-3);
+    Vec2 bodyLo, bodyHi, tableLo, tableHi, plateLo, plateHi;
+    rect(body, bodyLo, bodyHi);
+    rect(f.chairSet(t)->find("Table"), tableLo, tableHi);
+    rect(c->object()->find("NmaeArea"), plateLo, plateHi);
+    EXPECT_LT(bodyLo.y, tableHi.y);
+    EXPECT_GT(bodyHi.y, tableHi.y + 120);
+    EXPECT_GT(plateLo.y, bodyHi.y - 30);
+    // Everything the player reads stays on the screen.
+    for (Object* o : {c->object()->find("NmaeArea"), f.dropSlot(t)->find("HeadImage")}) {
+      Vec2 lo, hi;
+      rect(o, lo, hi);
+      EXPECT_GE(lo.x, 0) << o->name();
+      EXPECT_LE(hi.x, 1080) << o->name();
+      EXPECT_LE(hi.y, 1720) << o->name() << " under the status bar";
+    }
+  }
+}
+
+// ------------------------------------------------------------------ the drop target
+
+TEST(MainGameSceneService, ADropOverTheTableOrItsCustomerIsTakenAndBesideItIsNot) {
+  struct Case {
+    const char* where;
+    bool taken;
+  };
+  for (Case c : {Case{"the table", true},
+                 {"the customer's head", true},
+                 {"the floor beside the table", false}}) {
+    SCOPED_TRACE(c.where);
+    Floor f;
+    f.enter(oneCustomerKind());
+    ASSERT_TRUE(f.waitSeated(1));
+    const int t = f.waiting().front();
+    Object* table = f.chairSet(t)->find("Table");
+    Vec2 point = centre(table);
+    if (std::string(c.where) == "the customer's head") {
+      Vec2 lo, hi;
+      rect(Floor::figure(f.customerAt(t), "Sit")->child(0), lo, hi);
+      point = {(lo.x + hi.x) / 2, hi.y - 50};
+    } else if (!c.taken) {
+      point = {point.x < 540 ? point.x + 260 : point.x - 260, point.y - 40};
+    }
+    Object* slot = f.rosterSlot(4);
+    ASSERT_NE(slot, nullptr);
+    f.dragTo(slot, point);
+
+    DropObject* drop = f.dropSlot(t)->getComponent<DropObject>();
+    EXPECT_EQ(!drop->canSlotSet, c.taken);
+    EXPECT_EQ(table->getComponent<eng::Image>()->sprite,
+              c.taken ? "Sprites/Shop/TableService" : "Sprites/Shop/TableFree");
+    if (!c.taken) continue;
+
+    // A second later she stands beside the table, on its inner side, on the screen.
+    f.seconds(1.1);
+    Object* serving = nullptr;
+    for (Object* o : f.dropSlot(t)->children())
+      if (o->name().starts_with("Serve")) serving = o;
+    ASSERT_NE(serving, nullptr);
+    Vec2 lo, hi, tLo, tHi;
+    rect(serving->child(0), lo, hi);
+    rect(table, tLo, tHi);
+    EXPECT_GE(lo.x, 0);
+    EXPECT_LE(hi.x, 1080);
+    const float her = (lo.x + hi.x) / 2, its = (tLo.x + tHi.x) / 2;
+    EXPECT_GT(std::abs(her - its), 100) << "beside the table, not on it";
+    if (std::abs(its - 540) > 1) {
+      EXPECT_LT(std::abs(her - 540), std::abs(its - 540));
+    }
+  }
+}
+
+// ------------------------------------------------------------------ drawing layers
+
+TEST(MainGameSceneLayers, TheFloorDrawsBelowTheDragIconAndTheDialogsAbove) {
+  Floor f;
+  f.enter(oneCustomerKind());
+  ASSERT_TRUE(f.waitSeated(1));
+  const int t = f.waiting().front();
+
+  // Hold a drag half way, with the mask and a dialog up.
+  Object* slot = f.rosterSlot(4);
+  auto& events = f.w.rt.service<eng::EventSystem>();
+  Vec2 a = centre(slot);
+  events.pointerDown(a);
+  f.frames();
+  for (int i = 1; i <= 4; ++i) {
+    events.pointerMove({a.x, a.y + 60.f * float(i)});
+    f.frames();
+  }
+  Object* icon = slot->getComponent<DragObject>()->dragIcon();
+  ASSERT_NE(icon, nullptr);
+  f.at("MainCanvas/MainCtrl/MaskWindow")->setActive(true);
+  f.at("LoadingCanvas")->getComponent<eng::Image>()->setEnabled(true);
+
+  std::vector<eng::Graphic*> drawn = eng::collectDrawList(f.w.rt);
+  auto index = [&](Object* o) {
+    auto it =
+        std::find_if(drawn.begin(), drawn.end(), [&](eng::Graphic* g) { return g->object() == o; });
+    return it == drawn.end() ? -1 : int(it - drawn.begin());
+  };
+  CustomerIconData* c = f.customerAt(t);
+  const std::vector<std::pair<const char*, Object*>> order = {
+      {"floor", f.at(kField)},
+      {"seated customer", Floor::figure(c, "Sit")->child(0)},
+      {"table", f.chairSet(t)->find("Table")},
+      {"name plate", c->object()->find("NmaeArea")},
+      {"status bar", f.at("MainCanvas/TopField/StatusBar")},
+      {"side menu tab", f.at("MainCanvas/SideMenu/Tab")},
+      {"drag icon", icon},
+      {"mask", f.at("MainCanvas/MainCtrl/MaskWindow")},
+      {"dialog", f.at("MainCanvas/MainCtrl/DialogNewCharacter/Panel")},
+      {"cover", f.at("LoadingCanvas")},
+  };
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    ASSERT_GE(index(order[i].second), 0) << order[i].first << " is not drawn";
+    if (i > 0) {
+      EXPECT_LT(index(order[i - 1].second), index(order[i].second))
+          << order[i - 1].first << " should draw below " << order[i].first;
+    }
+  }
+  // Nothing of the floor itself draws over the dragged icon.
+  Object* ctrl = f.at("MainCanvas/MainCtrl");
+  for (std::size_t i = std::size_t(index(icon)) + 1; i < drawn.size(); ++i) {
+    Object* o = drawn[i]->object();
+    bool aboveByDesign = false;
+    for (Object* p = o; p; p = p->parent())
+      aboveByDesign =
+          aboveByDesign || p == icon ||
+          (p->parent() == ctrl && p->name() != "MainField" && p->name() != "BottomArea") ||
+          p->name() == "LoadingCanvas";
+    EXPECT_TRUE(aboveByDesign) << o->path() << " draws over the drag icon";
+  }
+  events.pointerUp(a);
+  f.frames();
+}
+
+// ------------------------------------------------------------------ what the player sees
+
+TEST(MainGameSceneShot, TheBusyFloorShowsTheGoldAndWhichTableIsServed) {
+  Floor f;
+  f.enter(oneCustomerKind(12345));
+  testsupport::Screenshot shot{f.res};
+  ASSERT_TRUE(f.waitSeated(2));
+  const int served = f.waiting()[0], free = f.waiting()[1];
+  // The renderer's very first frame comes out a pixel off here and there: compare later ones.
+  shot.shoot(f.w.rt, "floor_first.png");
+  testsupport::Pixels before = shot.shoot(f.w.rt, "floor_waiting.png");
+  f.dragTo(f.rosterSlot(4), centre(f.chairSet(served)->find("Table")));
+  f.seconds(3);  // past the magic circle
+  testsupport::Pixels after = shot.shoot(f.w.rt, "floor_served.png");
+  ASSERT_EQ(after.width, 540);
+  EXPECT_EQ(shot.warnings.str().find("missing sprite"), std::string::npos) << shot.warnings.str();
+
+  // The screen is half the canvas scale, y from the top.
+  auto box = [](Object* o, int& x0, int& y0, int& x1, int& y1) {
+    Vec2 lo, hi;
+    o->worldRect(lo, hi);
+    x0 = int(lo.x / 2), x1 = int(hi.x / 2), y0 = int((1920 - hi.y) / 2),
+    y1 = int((1920 - lo.y) / 2);
+  };
+  int x0, y0, x1, y1;
+  box(f.at("MainCanvas/TopField/StatusBar/MoneyText"), x0, y0, x1, y1);
+  const int gold = after.count(
+      x0, y0, x1, y1, [](testsupport::Rgba c) { return c.r > 200 && c.g > 160 && c.b < 150; });
+  const int outline = after.count(x0, y0, x1, y1, [](testsupport::Rgba c) {
+    return c.r < 80 && c.g < 45 && c.b < 100 && c.b > c.g;
+  });
+  EXPECT_GT(gold, 60) << "the gold figure";
+  EXPECT_GT(outline, 60) << "its dark outline";
+
+  // The lower half of each table (below the customer's lap), away from where the succubus
+  // stands: the served table now shows its cups and cake, the free one is unchanged.
+  auto changed = [&](int t) {
+    Object* table = f.chairSet(t)->find("Table");
+    box(table, x0, y0, x1, y1);
+    const bool left = t % 2 == 0;  // she stands on the right of even tables
+    const int xa = left ? x0 : (x0 + x1) / 2 + 10, xb = left ? (x0 + x1) / 2 - 10 : x1;
+    const int ya = (y0 + y1) / 2 - 12, yb = (y0 + y1) / 2 + 30;
+    int n = 0;
+    for (int y = ya; y < yb; ++y)
+      for (int x = xa; x < xb; ++x) {
+        testsupport::Rgba p = before.at(x, y), q = after.at(x, y);
+        n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+      }
+    return n;
+  };
+  EXPECT_GT(changed(served), 60) << "the served table looks served";
+  EXPECT_LT(changed(free), 10) << "the waiting table looks as before";
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a label's box that look like its fill and its dark outline.
+void expectDrawnText(const testsupport::Pixels& p, Object* o, const char* what) {
+  Vec2 lo, hi;
+  o->worldRect(lo, hi);
+  const int x0 = int(lo.x / 2), x1 = int(hi.x / 2), y0 = int((1920 - hi.y) / 2),
+            y1 = int((1920 - lo.y) / 2);
+  EXPECT_GT(p.count(x0, y0, x1, y1, [](testsupport::Rgba c) { return c.r > 200 && c.g > 150; }), 60)
+      << what;
+  EXPECT_GT(p.count(x0, y0, x1, y1,
+                    [](testsupport::Rgba c) { return c.r < 80 && c.g < 45 && c.b < 100; }),
+            60)
+      << what << ": its outline";
+}
+
+TEST(MainGameSceneShot, TheClearBoardAndTheStaminaNoticeShowOverTheFloor) {
+  Floor f;
+  ShopState s = oneCustomerKind(600);
+  s.stamina = 0;
+  s.target = 500;
+  f.enter(s);
+  testsupport::Screenshot shot{f.res};
+  f.frames(2);
+  Object* board = f.at("MainCanvas/MainCtrl/StageClearBoard");
+  ASSERT_TRUE(board->activeSelf()) << "the target is reached";
+  EXPECT_EQ(f.text("MainCanvas/MainCtrl/StageClearBoard/Board/StageClearText"),
+            "600G\n 目標金額達成");
+  shot.shoot(f.w.rt, "clear_first.png");
+  testsupport::Pixels cleared = shot.shoot(f.w.rt, "clear_board.png");
+  expectDrawnText(cleared, board->find("Board/StageClearText"), "the clear text");
+  expectDrawnText(cleared, board->find("Board/StoryButton/Label"), "the story button");
+
+  // Without stamina a drop brings up the notice instead of a service.
+  ASSERT_TRUE(f.waitSeated(1));
+  const int t = f.waiting().front();
+  f.dragTo(f.rosterSlot(4), centre(f.chairSet(t)->find("Table")));
+  Object* notice = f.at("MainCanvas/MainCtrl/DialogAdvertising");
+  ASSERT_TRUE(notice->activeSelf());
+  EXPECT_TRUE(f.dropSlot(t)->getComponent<DropObject>()->canSlotSet);
+  testsupport::Pixels shown = shot.shoot(f.w.rt, "stamina_notice.png");
+  expectDrawnText(shown, notice->find("Panel/TitleText"), "the notice's title");
+  f.tap(notice->find("Panel/CloseButton"));
+  f.frames();
+  EXPECT_FALSE(notice->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The picture lists are indexed differently (id − 1, id + 1, stage id − 2): each screen part
+// must show the character or stage it names.
+TEST(MainGameScenePictures, EachPartShowsThePictureOfWhoItNames) {
+  Floor f;
+  f.enter({.stage = 5,
+           .braves = std::vector<int>{3},
+           .succubi = std::vector<int>{4},
+           .announceBraves = true,
+           .announceSuccubi = true});
+  auto sprite = [&](const std::string& path) {
+    Object* o = f.at(path);
+    auto* img = o ? o->getComponent<eng::Image>() : nullptr;
+    return img ? img->sprite : std::string("<none>");
+  };
+  EXPECT_EQ(sprite(kField), "Sprites/Shop/Stage04");
+  EXPECT_EQ(f.ctrl()->ButtomTab->slots().front()->object()->getComponent<eng::Image>()->sprite,
+            "Sprites/Succubus/Icon04");
+
+  f.frames();
+  EXPECT_EQ(sprite("MainCanvas/MainCtrl/DialogNewSuccubus/Stage/TachieImage"),
+            "Sprites/Succubus/Tachie04");
+  f.seconds(1.3);
+  f.tap("MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton");
+  f.seconds(0.6);
+  for (int i = 0;
+       i < 8 * 60 && f.text("MainCanvas/MainCtrl/DialogNewCharacter/Panel/NameText") != "旅の僧侶";
+       ++i)
+    f.frames();
+  EXPECT_EQ(sprite("MainCanvas/MainCtrl/DialogNewCharacter/Panel/ProfileImage"),
+            "Sprites/Brave/Picture03");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The menu screens the side menu opens over the shop floor: each covers the floor, says what
+// it is, and its back button brings the floor back to life.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+using eng::Object;
+
+struct Menu {
+  const char* scene;
+  const char* icon;  // below "MainCanvas/SideMenu/SideIcon"
+  const char* title;
+};
+const Menu kMenus[] = {
+    {"unit_organization", "UnitIcon", "編成"},
+    {"enhancement", "EnhanceIcon", "強化"},
+    {"map", "MapIcon", "マップ"},
+    {"picture_book", "BookIcon", "図鑑"},
+    {"option", "OptionIcon", "設定"},
+};
+
+bool hasNamed(const Object* o, const std::string& name) {
+  if (o->name() == name) return true;
+  for (const Object* c : o->children())
+    if (hasNamed(c, name)) return true;
+  return false;
+}
+
+TEST(MenuScenes, EachOpensOverTheFloorFromTheSideMenuAndItsBackButtonReturns) {
+  for (const Menu& m : kMenus) {
+    SCOPED_TRACE(m.scene);
+    testsupport::ShopWorld f;
+    f.enter({.stage = 5});
+    f.tap("MainCanvas/SideMenu/Tab");
+    f.seconds(0.5);
+    f.tap(std::string("MainCanvas/SideMenu/SideIcon/") + m.icon);
+    f.seconds(2);
+
+    eng::Scene* screen = f.w.rt.sceneByName(m.scene);
+    ASSERT_NE(screen, nullptr) << "not opened";
+    EXPECT_EQ(f.w.rt.activeScene(), screen);
+    EXPECT_FALSE(f.at("MainCanvas/MainCtrl")->activeSelf());
+    ASSERT_EQ(screen->rootObjects().size(), 1u);
+    Object* root = screen->rootObjects().front();
+    // The floor's own lookups must not find anything of this screen.
+    for (const char* taken : {"MainCanvas", "MainCtrl", "Loading", "LoadingCanvas"})
+      EXPECT_FALSE(hasNamed(root, taken)) << taken;
+    auto text = [&](const char* path) {
+      Object* o = root->find(path);
+      auto* l = o ? o->getComponent<eng::Label>() : nullptr;
+      return l ? l->text : std::string("<none>");
+    };
+    EXPECT_EQ(text("Panel/TitleText"), m.title);
+    EXPECT_EQ(text("Panel/PreparingText"), "ただいま準備中です");
+    EXPECT_EQ(text("BackButton/Label"), "もどる");
+
+    // It covers the floor: the tab under it cannot be pressed.
+    Object* tab = f.at("MainCanvas/SideMenu/Tab");
+    Object* hit = f.w.rt.service<eng::EventSystem>().raycast(testsupport::ShopWorld::centre(*tab));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->scene(), screen) << hit->path() << " takes the tap";
+
+    f.tap(root->find("BackButton"));
+    f.seconds(1.5);
+    EXPECT_EQ(f.w.rt.sceneByName(m.scene), nullptr) << "still open";
+    EXPECT_TRUE(f.at("MainCanvas/MainCtrl")->activeInHierarchy());
+    EXPECT_EQ(f.w.rt.activeScene(), f.w.rt.sceneByName("main_game"));
+
+    // The floor is live again: the side menu opens the next screen.
+    f.tap("MainCanvas/SideMenu/Tab");
+    f.seconds(0.5);
+    f.tap(std::string("MainCanvas/SideMenu/SideIcon/") + m.icon);
+    f.seconds(2);
+    EXPECT_NE(f.w.rt.sceneByName(m.scene), nullptr) << "the side menu is dead after the return";
+  }
+}
+
+}  // namespace
