@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BareQuads.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/Libraries.h"
 #include "engine/backend/sdl/Offscreen.h"
@@ -79,76 +80,17 @@ void BM_TitleFrameSoftwareRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
-// What any SDL2 program pays for the same picture: one copy per graphic of the title's draw
-// list, each texture the size of what the renderer draws for it (the sprite, or the text).
-// Argument 1: sprites scaled with linear filtering, as the game draws them; 0: SDL's default
-// (nearest pixel), cheaper and coarser.
+// What any SDL2 program pays for the same picture (bench/BareQuads.h). Argument 1: sprites
+// scaled with linear filtering, as the game draws them; 0: SDL's default (nearest pixel),
+// cheaper and coarser.
 void BM_BareSdlSameQuads(benchmark::State& state) {
-  const bool linear = state.range(0) == 1;
   eng::sdl::Libraries libs(0);
   TitleWorld world;
   eng::sdl::OffscreenTarget target(kWidth, kHeight);
-  SDL_Renderer* r = target.renderer();
-  const eng::sdl::Viewport vp = eng::sdl::Viewport::fit(kWidth, kHeight);
-  TTF_Font* font = nullptr;
-  struct Quad {
-    SDL_Texture* texture;
-    SDL_FRect dst;
-    eng::Color color;
-  };
-  std::vector<Quad> quads;
-  SDL_Texture* white = nullptr;
-  {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xffffffff);
-    white = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
-  }
-  for (eng::Graphic* g : eng::collectDrawList(*world.rt)) {
-    eng::Vec2 min, max;
-    g->object()->worldRect(min, max);
-    const eng::Vec2 a = vp.toPixel({min.x, max.y}), b = vp.toPixel({max.x, min.y});
-    SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
-    SDL_Texture* tex = white;
-    auto* image = dynamic_cast<eng::Image*>(g);
-    if (image && image->sprite.empty() && !image->drawWithoutSprite) continue;  // draws nothing
-    if (image && !image->sprite.empty()) {
-      if (auto file = world.resources.resolve(image->sprite, {".png"}))
-        tex = IMG_LoadTexture(r, file->c_str());
-    } else if (auto* label = dynamic_cast<eng::Label*>(g)) {
-      const int px = int(std::lround(float(label->fontSize) * vp.scale));
-      if (font) TTF_CloseFont(font);
-      font = TTF_OpenFont(gameFont().c_str(), px);
-      SDL_Surface* s = font ? TTF_RenderUTF8_Blended_Wrapped(font, label->plainText().c_str(),
-                                                             {255, 255, 255, 255}, Uint32(dst.w))
-                            : nullptr;
-      if (s) {
-        tex = SDL_CreateTextureFromSurface(r, s);
-        dst.w = float(s->w), dst.h = float(s->h);
-        SDL_FreeSurface(s);
-      }
-    }
-    if (!tex) tex = white;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    quads.push_back({tex, dst, g->color});
-  }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (const Quad& q : quads) {
-      SDL_SetTextureColorMod(q.texture, Uint8(q.color.r * 255), Uint8(q.color.g * 255),
-                             Uint8(q.color.b * 255));
-      SDL_SetTextureAlphaMod(q.texture, Uint8(q.color.a * 255));
-      SDL_RenderCopyF(r, q.texture, nullptr, &q.dst);
-    }
-    SDL_RenderFlush(r);
-  }
+  const bench::BareQuads quads(target.renderer(), kWidth, kHeight, *world.rt, world.resources,
+                               gameFont(), state.range(0) == 1);
+  for (auto _ : state) quads.draw();
   state.counters["quads"] = double(quads.size());
-  for (const Quad& q : quads)
-    if (q.texture != white) SDL_DestroyTexture(q.texture);
-  SDL_DestroyTexture(white);
-  if (font) TTF_CloseFont(font);
 }
 BENCHMARK(BM_BareSdlSameQuads)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,180 @@
+// One frame of the busy shop floor: seven tables whose customers are all paying at once, a
+// shower of coins flying from each and seven count-ups of the gold label running. Update alone
+// (Runtime::step, headless) and update plus a software render at 540 × 960.
+//
+// Each iteration builds the floor afresh (untimed): the last stage's seven tables, every
+// customer served, then all seven payment icons pressed in one frame; the 90 frames of the
+// payments (1.5 s) that follow are timed, and the iteration reports their mean.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iostream>
+
+#define SUCCUBUS_ASSET_DIR SUCCUBUS_ASSET_ROOT
+#include "bench/BareQuads.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/Libraries.h"
+#include "engine/backend/sdl/Offscreen.h"
+#include "engine/backend/sdl/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/shop/CustomerIconData.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+constexpr int kTables = 7;
+constexpr int kPaymentFrames = 90;
+
+struct BusyFloor : testsupport::ShopWorld {
+  int coins = 0;
+
+  BusyFloor() {
+    // Stage id 10: seven tables. Long services keep every table in service until it is paid;
+    // a base payment of 99,999 throws 27 coins per customer.
+    startGame();
+    apply({.stage = 10, .stamina = 9999, .staminaLimit = 9999, .tutorial = 8});
+    for (MasterData::Param& b : UserData::Instance()->Brave) {
+      b.stamina_now = 8;
+      b.money = 99999;
+    }
+    w.rt.loadSceneAsync("main_game");
+    w.step();
+    serveAll();
+  }
+
+  eng::Object* dropSlot(int table) {
+    return at(std::string(kCtrl) + "/MainField/DropSlot/#" + std::to_string(table));
+  }
+  CustomerIconData* customerAt(int table) {
+    for (eng::Object* c : at(std::string(kCtrl) + "/MainField/Customer")->children())
+      if (auto* data = c->getComponent<CustomerIconData>())
+        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
+    return nullptr;
+  }
+  // Serves every table with a different succubus as its customer sits down, then waits until
+  // all seven are due to pay.
+  void serveAll() {
+    std::vector<bool> served(kTables, false);
+    std::size_t next = 0;
+    const auto& slots = ctrl()->ButtomTab->slots();
+    for (int frame = 0; frame < 120 * 60 && next < kTables; ++frame) {
+      for (int t = 0; t < kTables && next < kTables; ++t) {
+        eng::Object* slot = dropSlot(t);
+        if (served[t] || !slot->activeSelf() || !customerAt(t)) continue;
+        DragObject* from = slots[next].get();
+        const MasterData::Param& p = *from->SuccubusParam;
+        const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
+                              "OtherBottomTab"};
+        tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
+        w.step();
+        drag(from->object(), slot);
+        w.step();
+        served[t] = true;
+        ++next;
+      }
+      w.step();
+    }
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      int due = 0;
+      for (int t = 0; t < kTables; ++t)
+        if (CustomerIconData* c = customerAt(t))
+          if (eng::Object* icon = c->object()->find("RecoveryIcon"); icon && icon->activeSelf())
+            ++due;
+      if (due == kTables) break;
+      w.step();
+    }
+  }
+  // All seven press their payment icons in the same frame.
+  void payAll() {
+    for (int t = 0; t < kTables; ++t)
+      if (CustomerIconData* c = customerAt(t)) c->EventCollectionDown();
+    w.step();
+    coins = 0;
+    for (int t = 0; t < kTables; ++t)
+      if (CustomerIconData* c = customerAt(t))
+        for (int n : c->coinCounts()) coins += n;
+  }
+};
+
+// `warm` runs once untimed after the presses (the renderer's first look at the pictures).
+template <class Frame, class Warm>
+void timePayments(benchmark::State& state, Frame frame, Warm warm) {
+  using Clock = std::chrono::steady_clock;
+  int coins = 0;
+  std::size_t graphics = 0;
+  for (auto _ : state) {
+    BusyFloor floor;
+    floor.payAll();
+    coins = floor.coins;
+    graphics = eng::collectDrawList(floor.w.rt).size();
+    warm(floor);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPaymentFrames; ++i) frame(floor);
+    const auto t1 = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kPaymentFrames);
+  }
+  state.counters["coins"] = coins;
+  state.counters["graphics"] = double(graphics);
+}
+
+void BM_BusyFloorUpdate(benchmark::State& state) {
+  timePayments(
+      state, [](BusyFloor& f) { f.w.step(); }, [](BusyFloor&) {});
+}
+BENCHMARK(BM_BusyFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+
+void BM_BusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
+  eng::sdl::Libraries libs(0);
+  eng::sdl::OffscreenTarget target(540, 960);
+  std::string error;
+  const auto font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
+  eng::Resources resources{SUCCUBUS_ASSET_ROOT};
+  eng::sdl::Renderer renderer(target.renderer(), &resources, font, std::cerr);
+  timePayments(
+      state,
+      [&](BusyFloor& f) {
+        f.w.step();
+        renderer.draw(f.w.rt);
+        SDL_RenderFlush(target.renderer());
+      },
+      [&](BusyFloor& f) { renderer.draw(f.w.rt); });
+}
+BENCHMARK(BM_BusyFloorUpdateAndSoftwareRender)
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+// The same frames' pictures copied by a bare SDL2 loop (the draw list of the first paying frame,
+// each sprite and text one texture). Argument 1: linear filtering, as the game draws; 0: nearest.
+void BM_BareSdlBusyFloorQuads(benchmark::State& state) {
+  eng::sdl::Libraries libs(0);
+  eng::sdl::OffscreenTarget target(540, 960);
+  std::string error;
+  const auto font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
+  eng::Resources resources{SUCCUBUS_ASSET_ROOT};
+  std::size_t quadCount = 0;
+  for (auto _ : state) {
+    BusyFloor floor;
+    floor.payAll();
+    const bench::BareQuads quads(target.renderer(), 540, 960, floor.w.rt, resources, font,
+                                 state.range(0) == 1);
+    quadCount = quads.size();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPaymentFrames; ++i) quads.draw();
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / kPaymentFrames);
+  }
+  state.counters["quads"] = double(quadCount);
+}
+BENCHMARK(BM_BareSdlBusyFloorQuads)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
