@@ -299,6 +299,27 @@ TEST_F(RenderTest, ASpriteAtASteadySizeIsDrawnFromAScaledCopyThatLooksTheSame) {
   EXPECT_NEAR(half.r, 128, 3);
 }
 
+TEST_F(RenderTest, ASpriteLeftUndrawnIsLetGoAndReadAgainWhenShown) {
+  Image* i = image("Sprites/Test/Halves", 100, 1320, 500, 1720);
+  sdl::OffscreenTarget target(540, 960);
+  sdl::Renderer r(target.renderer(), &resources, font, warnings);
+  for (int f = 0; f < 3; ++f) r.draw(rt);  // loaded, and a scaled copy made
+  EXPECT_EQ(r.loadedSpriteCount(), 1u);
+  EXPECT_EQ(r.cachedScaledCount(), 1u);
+
+  i->setEnabled(false);  // a screen left behind
+  for (long long f = 0; f < sdl::Renderer::kSpriteKeepFrames + 120; ++f) r.draw(rt);
+  EXPECT_EQ(r.loadedSpriteCount(), 0u);
+  EXPECT_EQ(r.cachedScaledCount(), 0u) << "its scaled copy goes with it";
+
+  i->setEnabled(true);
+  for (int f = 0; f < 3; ++f) r.draw(rt);
+  const Pixels shown = Pixels::fromSurface(target.surface());
+  EXPECT_EQ(shown.count(50, 100, 148, 300, isRed), 98 * 200);
+  EXPECT_EQ(shown.count(152, 100, 250, 300, isBlue), 98 * 200);
+  EXPECT_EQ(warnings.str(), "") << "read again without complaint";
+}
+
 // ---------------------------------------------------------------- bad sprites
 
 TEST_F(RenderTest, AMissingSpriteDrawsThePlaceholderAndWarnsOnce) {

@@ -56,8 +56,8 @@ Renderer::Renderer(SDL_Renderer* target, const Resources* resources, std::filesy
 Renderer::~Renderer() {
   for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
   for (auto& [t, surface] : pixels_) SDL_FreeSurface(surface);
-  for (auto& [key, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [key, e] : sprites_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   if (white_) SDL_DestroyTexture(white_);
@@ -105,7 +105,10 @@ bool Renderer::clipFor(const Object& o, const Viewport& vp) {
 }
 
 SDL_Texture* Renderer::sprite(const std::string& key) {
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(key); it != sprites_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   SDL_Texture* tex = nullptr;
   if (!Resources::isSafeKey(key)) {
     warnings_ << "warning: refused unsafe sprite key \"" << key << "\"\n";
@@ -128,8 +131,32 @@ SDL_Texture* Renderer::sprite(const std::string& key) {
     // Sprites are made for the 1080-wide canvas and mostly drawn smaller.
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   }
-  sprites_.emplace(key, tex);
+  sprites_.emplace(key, SpriteEntry{tex, frame_});
   return tex;
+}
+
+std::size_t Renderer::loadedSpriteCount() const {
+  std::size_t n = 0;
+  for (const auto& [key, e] : sprites_) n += e.texture != nullptr;
+  return n;
+}
+
+void Renderer::releaseSprite(SDL_Texture* tex) {
+  // The scaled copies and size notes are keyed by the texture; a new one may get its address.
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (std::get<0>(it->first) == tex) {
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(sizeAsked_, [&](const auto& e) { return std::get<0>(e.first) == tex; });
+  if (auto it = pixels_.find(tex); it != pixels_.end()) {
+    SDL_FreeSurface(it->second);
+    pixels_.erase(it);
+  }
+  SDL_DestroyTexture(tex);
 }
 
 void Renderer::drawImage(const Image& image, const Viewport& vp) {
@@ -371,6 +398,14 @@ SDL_Texture* Renderer::scaledSprite(SDL_Texture* tex, int w, int h) {
 
 void Renderer::evict() {
   if (frame_ % 60 != 0) return;
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (it->second.texture && frame_ - it->second.lastUsed > kSpriteKeepFrames) {
+      releaseSprite(it->second.texture);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       SDL_DestroyTexture(it->second.texture);

@@ -43,6 +43,10 @@ class Renderer {
   // Text pictures unused for this many frames are let go.
   static constexpr long long kTextKeepFrames = 120;
   std::size_t cachedTextCount() const { return texts_.size(); }
+  // Sprites unused for this many frames are let go too (a screen left behind); one shown again
+  // is read again. Long enough that a dialog opened now and then stays loaded.
+  static constexpr long long kSpriteKeepFrames = 1800;
+  std::size_t loadedSpriteCount() const;
   // Software renderers only: sprites drawn at one size two frames running are kept scaled to
   // it, so that a frame copies them pixel for pixel instead of filtering them again.
   std::size_t cachedScaledCount() const { return scaled_.size(); }
@@ -74,7 +78,12 @@ class Renderer {
   std::ostream& warnings_;
   SDL_Texture* white_ = nullptr;
   SDL_Texture* placeholder_ = nullptr;
-  std::map<std::string, SDL_Texture*, std::less<>> sprites_;
+  struct SpriteEntry {
+    SDL_Texture* texture = nullptr;  // null for a missing sprite, kept so it warns once
+    long long lastUsed = 0;
+  };
+  void releaseSprite(SDL_Texture* tex);
+  std::map<std::string, SpriteEntry, std::less<>> sprites_;
   std::map<std::string, TextEntry, std::less<>> texts_;
   using SizeKey = std::tuple<SDL_Texture*, int, int>;
   struct Scaled {

@@ -9,6 +9,25 @@
 
 namespace eng::sdl {
 
+namespace {
+
+// True when the accelerated renderer runs on a CPU rasteriser (Mesa's llvmpipe and kin): there
+// our own software path draws the same frames with far less memory and fewer threads.
+bool rasterisesOnTheCpu(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(target, &info) != 0 || !info.name) return false;
+  if (SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  return SDL_strstr(text, "llvmpipe") || SDL_strstr(text, "softpipe") || SDL_strstr(text, "swrast");
+}
+
+}  // namespace
+
 Window::Window(const WindowOptions& options, const Resources* resources, std::filesystem::path font,
                std::ostream& warnings)
     : windowedWidth_(options.width), windowedHeight_(options.height) {
@@ -29,6 +48,10 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (target_ && !SDL_getenv("SDL_RENDER_DRIVER") && rasterisesOnTheCpu(target_)) {
+    SDL_DestroyRenderer(target_);
+    target_ = nullptr;
+  }
   if (!target_) {
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = target_ != nullptr;
