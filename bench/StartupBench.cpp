@@ -70,7 +70,24 @@ enum class Mode { Headless, OffscreenWindow, SoftwareWindow, DisplayWindow };
 
 // frames: how many script frames run before it quits. One frame after start-up the title scene
 // is loaded and drawn (under its loading cover); 120 more show the title itself.
-void runGame(benchmark::State& state, Mode mode, int frames) {
+std::string framesThenQuit(int frames) {
+  return "frames " + std::to_string(frames) + "\nquit\n";
+}
+
+// A returning player's minute on the shop floor: from the title to stage 1, where customers
+// come in, sit and wait, and the new-adventurer dialogs pop up.
+const char* const kFloorMinute =
+    "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 1.5\nwait 60\nquit\n";
+// What makes that player: a first start through the opening story and the first tutorial.
+const char* const kFirstStart =
+    "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 1.5\ntap AdventureCanvas/StoryTapArea\n"
+    "wait 2\ntap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
+    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
+    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
+    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\nwait 1\nquit\n";
+
+// `script` is measured; `first` makes the save it starts from (by default the script itself).
+void runGame(benchmark::State& state, Mode mode, std::string script, std::string first = "") {
   if (mode == Mode::DisplayWindow && !std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY (run under xvfb-run)");
     return;
@@ -81,10 +98,11 @@ void runGame(benchmark::State& state, Mode mode, int frames) {
     return;
   }
   const fs::path dir = pattern;
-  const fs::path script = dir / "s.txt";
-  std::ofstream(script) << "frames " << frames << "\nquit\n";
+  const fs::path scriptFile = dir / "s.txt", firstFile = dir / "first.txt";
+  std::ofstream(scriptFile) << script;
+  std::ofstream(firstFile) << (first.empty() ? script : first);
   std::vector<std::string> args = {
-      "--data-dir", (dir / "data").string(), "--script", script.string(), "--seed", "1"};
+      "--data-dir", (dir / "data").string(), "--script", scriptFile.string(), "--seed", "1"};
   std::map<std::string, std::string> env;
   if (mode == Mode::Headless) {
     args.push_back("--headless");
@@ -95,7 +113,9 @@ void runGame(benchmark::State& state, Mode mode, int frames) {
     if (mode == Mode::SoftwareWindow) env["SDL_RENDER_DRIVER"] = "software";
   }
   // The first run makes the save; the measured ones open it, as a returning player does.
-  Run r = spawnGame(args, env);
+  std::vector<std::string> firstArgs = args;
+  firstArgs[3] = firstFile.string();
+  Run r = spawnGame(firstArgs, env);
   if (r.exitCode != 0) state.SkipWithError("the game did not run");
   for (auto _ : state) {
     r = spawnGame(args, env);
@@ -108,31 +128,51 @@ void runGame(benchmark::State& state, Mode mode, int frames) {
   fs::remove_all(dir);
 }
 
-BENCHMARK_CAPTURE(runGame, headless_first_title_frame, Mode::Headless, 1)
+BENCHMARK_CAPTURE(runGame, headless_first_title_frame, Mode::Headless, framesThenQuit(1))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, offscreen_window_first_title_frame, Mode::OffscreenWindow, 1)
+BENCHMARK_CAPTURE(runGame, offscreen_window_first_title_frame, Mode::OffscreenWindow,
+                  framesThenQuit(1))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, software_window_first_title_frame, Mode::SoftwareWindow, 1)
+BENCHMARK_CAPTURE(runGame, software_window_first_title_frame, Mode::SoftwareWindow,
+                  framesThenQuit(1))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, display_window_first_title_frame, Mode::DisplayWindow, 1)
+BENCHMARK_CAPTURE(runGame, display_window_first_title_frame, Mode::DisplayWindow, framesThenQuit(1))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 // Memory: the title screen shown for two seconds (its pictures and texts all loaded).
-BENCHMARK_CAPTURE(runGame, headless_title_screen_2s, Mode::Headless, 121)
+BENCHMARK_CAPTURE(runGame, headless_title_screen_2s, Mode::Headless, framesThenQuit(121))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, offscreen_window_title_screen_2s, Mode::OffscreenWindow, 121)
+BENCHMARK_CAPTURE(runGame, offscreen_window_title_screen_2s, Mode::OffscreenWindow,
+                  framesThenQuit(121))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, software_window_title_screen_2s, Mode::SoftwareWindow, 121)
+BENCHMARK_CAPTURE(runGame, software_window_title_screen_2s, Mode::SoftwareWindow,
+                  framesThenQuit(121))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(runGame, display_window_title_screen_2s, Mode::DisplayWindow, 121)
+BENCHMARK_CAPTURE(runGame, display_window_title_screen_2s, Mode::DisplayWindow, framesThenQuit(121))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Memory on the floor: a minute of customers coming in.
+BENCHMARK_CAPTURE(runGame, headless_floor_minute, Mode::Headless, kFloorMinute, kFirstStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(runGame, offscreen_window_floor_minute, Mode::OffscreenWindow, kFloorMinute,
+                  kFirstStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(runGame, display_window_floor_minute, Mode::DisplayWindow, kFloorMinute,
+                  kFirstStart)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 
