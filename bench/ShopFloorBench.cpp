@@ -44,15 +44,6 @@ struct BusyFloor : testsupport::ShopWorld {
     serveAll();
   }
 
-  eng::Object* dropSlot(int table) {
-    return at(std::string(kCtrl) + "/MainField/DropSlot/#" + std::to_string(table));
-  }
-  CustomerIconData* customerAt(int table) {
-    for (eng::Object* c : at(std::string(kCtrl) + "/MainField/Customer")->children())
-      if (auto* data = c->getComponent<CustomerIconData>())
-        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
-    return nullptr;
-  }
   // Serves every table with a different succubus as its customer sits down, then waits until
   // all seven are due to pay.
   void serveAll() {

@@ -1,19 +1,13 @@
 // The shop floor's animation controllers. Figures' controllers carry the sprites of their
 // character, so those are made once per character; the rest are shared by every user.
-#include <cstdio>
 #include <string>
 
 #include "scenes/MainGameParts.h"
+#include "scenes/Widgets.h"
 
 namespace scenes::maingame {
 
 namespace {
-
-std::string numbered(const char* prefix, int k) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
-  return buf;
-}
 
 eng::AnimationClip clip(const char* name, float length, bool loop = false) {
   eng::AnimationClip c;
@@ -45,8 +39,8 @@ Controller walkController() {
 }
 
 Controller seatedController(int k) {
-  const std::string sad = numbered("Sprites/Brave/Sad", k);
-  const std::string enjoy = numbered("Sprites/Brave/Enjoy", k);
+  const std::string sad = numberedKey("Sprites/Brave/Sad", k + 1);
+  const std::string enjoy = numberedKey("Sprites/Brave/Enjoy", k + 1);
 
   // Waiting: slumps a little now and then, a sweat drop beside the head.
   eng::AnimationClip waiting = clip("sad", 2.4f, true);
@@ -84,8 +78,8 @@ Controller seatedController(int k) {
 }
 
 Controller serveController(int k) {
-  const std::string a = numbered("Sprites/Succubus/ServeA", k);
-  const std::string b = numbered("Sprites/Succubus/ServeB", k);
+  const std::string a = numberedKey("Sprites/Succubus/ServeA", k + 1);
+  const std::string b = numberedKey("Sprites/Succubus/ServeB", k + 1);
   eng::AnimationClip serve = clip("Serve", 1.0f, true);
   serve.sprite.push_back({"", {{0.0f, a}, {0.5f, b}}});
   serve.localPosition.push_back({"",

@@ -1,5 +1,4 @@
 // The customer pattern and the figures that walk, sit and serve on the shop floor.
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,12 +15,6 @@
 namespace scenes::maingame {
 
 namespace {
-
-std::string numbered(const char* prefix, int k) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
-  return buf;
-}
 
 // What floats above a customer's head draws over the tables of the row behind.
 eng::Object* floating(eng::Object* o) {
@@ -53,10 +46,11 @@ eng::Object* figure(eng::Scene& s, const std::string& name, const std::string& s
 FigureTemplates buildFigureTemplates(eng::Scene& s) {
   FigureTemplates t;
   for (int k = 0; k < 20; ++k) {
-    t.walk.push_back(figure(s, numbered("Walk", k), numbered("Sprites/Brave/Walk", k), kWalkSize,
-                            kWalkBody, walkController()));
-    eng::Object* seated = figure(s, numbered("Sit", k), numbered("Sprites/Brave/Sad", k),
-                                 kSeatedSize, kSeatedBody, seatedController(k));
+    t.walk.push_back(figure(s, numberedKey("Walk", k + 1), numberedKey("Sprites/Brave/Walk", k + 1),
+                            kWalkSize, kWalkBody, walkController()));
+    eng::Object* seated =
+        figure(s, numberedKey("Sit", k + 1), numberedKey("Sprites/Brave/Sad", k + 1), kSeatedSize,
+               kSeatedBody, seatedController(k));
     eng::Object* body = seated->child(0);
     decor(body, "SadEmote", "Sprites/Customer/Sad", {80, 80}, {86, 92});
     decor(body, "Hearts", "Sprites/Customer/Hearts", {110, 110}, {84, 96})
@@ -65,8 +59,9 @@ FigureTemplates buildFigureTemplates(eng::Scene& s) {
     t.seated.push_back(seated);
   }
   for (int k = 0; k < 12; ++k)
-    t.serve.push_back(figure(s, numbered("Serve", k), numbered("Sprites/Succubus/ServeA", k),
-                             kServeSize, kServeOffset, serveController(k)));
+    t.serve.push_back(figure(s, numberedKey("Serve", k + 1),
+                             numberedKey("Sprites/Succubus/ServeA", k + 1), kServeSize,
+                             kServeOffset, serveController(k)));
   return t;
 }
 

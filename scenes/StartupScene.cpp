@@ -1,6 +1,5 @@
 #include "scenes/StartupScene.h"
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,11 +20,7 @@ namespace {
 // "Sprites/Group/NameNN" for NN = 01..count.
 std::vector<std::string> numbered(const char* prefix, int count) {
   std::vector<std::string> out;
-  for (int i = 1; i <= count; ++i) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s%02d", prefix, i);
-    out.emplace_back(buf);
-  }
+  for (int i = 1; i <= count; ++i) out.push_back(numberedKey(prefix, i));
   return out;
 }
 

@@ -7,6 +7,10 @@
 
 namespace scenes {
 
+std::string numberedKey(std::string_view prefix, int n) {
+  return std::string(prefix) + (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
 namespace {
 
 eng::Object* placed(eng::Object* parent, std::string name, eng::Vec2 size, eng::Vec2 pos) {

@@ -3,6 +3,7 @@
 // and press effect, the loading cover and the dialog templates.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Math.h"
@@ -26,6 +27,9 @@ inline constexpr int kCoverSortingOrder = 100;
 // Text colours on the game's panels.
 inline constexpr eng::Color kInkBrown{0.27f, 0.16f, 0.10f, 1};
 inline constexpr eng::Color kOutlinePurple{0.16f, 0.05f, 0.22f, 1};
+
+// A numbered resource key: prefix + two digits ("Sprites/Brave/Walk", 3 → "...Walk03").
+std::string numberedKey(std::string_view prefix, int n);
 
 // A full-screen canvas root of the scene (world coordinates = canvas coordinates).
 eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder = 0);

@@ -21,83 +21,13 @@ namespace {
 
 using testsupport::ShopState;
 
-constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
-constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
-
 struct Floor : testsupport::ShopWorld {
-  // Enters the floor with `state`, `prepare` changing the live rows before the floor loads.
-  template <class Prepare>
-  void enterWith(const ShopState& state, Prepare prepare) {
-    startGame();
-    apply(state);
-    prepare();
-    w.rt.loadSceneAsync("main_game");
-    w.step(2);
-  }
-  eng::Object* dropSlot(int table) {
-    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
-  }
-  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
   Hub* hub(int table) { return dropSlot(table)->getComponent<Hub>(); }
 
-  CustomerIconData* customerAt(int table) {
-    for (eng::Object* c : at(kCustomers)->children())
-      if (auto* data = c->getComponent<CustomerIconData>())
-        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
-    return nullptr;
-  }
-  int customerCount() {
-    int n = 0;
-    for (eng::Object* c : at(kCustomers)->children()) n += !c->destroyQueued() && c->activeSelf();
-    return n;
-  }
-
-  // Steps until a customer sits at a table not in `skip` (its drop slot active and free);
-  // -1 when none has sat down within `maxSeconds`.
-  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
-    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
-      eng::Object* slots = at(kDropSlots);
-      for (int i = 0; i < int(slots->childCount()); ++i) {
-        bool skipped = false;
-        for (int s : skip) skipped = skipped || s == i;
-        eng::Object* slot = slots->child(i);
-        if (!skipped && slot->activeSelf() && slot->getComponent<DropObject>()->canSlotSet &&
-            customerAt(i))
-          return i;
-      }
-      frames(1);
-    }
-    return -1;
-  }
-
-  ButtomTab& roster() { return *ctrl()->ButtomTab; }
-  eng::Object* rosterSlot(int succubusId) {
-    for (auto& slot : roster().slots())
-      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
-        return slot->object();
-    return nullptr;
-  }
-  // Shows the roster page of the succubus (the tab of her attribute, "other" without skills).
-  void showPageOf(int succubusId) {
-    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<DragObject>()->SuccubusParam;
-    const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
-                          "OtherBottomTab"};
-    int page = p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute;
-    tap(w.rt.find(tabs[page]));
-    frames(1);
-  }
-  // The player drags the succubus's slot onto the table.
-  void serve(int succubusId, int table) {
-    showPageOf(succubusId);
-    drag(rosterSlot(succubusId), dropSlot(table));
-    frames(1);
-  }
   void pressPay(int table) {
     tap(customerAt(table)->object()->find("RecoveryIcon"));
     frames(1);
   }
-  MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
-  MasterData::Param& succubus(int id) { return UserData::Instance()->Succubus[id - 1]; }
 };
 
 std::string labelText(eng::Object* o) {
@@ -232,7 +162,7 @@ TEST(CustomerArrival, WalksDownThenAcrossAndSitsAtItsTable) {
   setUp(f, {.serviceSeconds = 30});
   while (f.customerCount() == 0) f.frames(1);
   CustomerIconData* customer = nullptr;
-  for (eng::Object* c : f.at(kCustomers)->children())
+  for (eng::Object* c : f.at(testsupport::ShopWorld::kCustomers)->children())
     if (c->activeSelf()) customer = c->getComponent<CustomerIconData>();
   ASSERT_NE(customer, nullptr);
   const int table = customer->TableNum;

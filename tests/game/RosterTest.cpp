@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
-constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
 const char* const kTabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
                              "OtherBottomTab"};
 
@@ -39,7 +37,6 @@ struct Floor : testsupport::ShopWorld {
     w.rt.loadSceneAsync("main_game");
     w.step(2);
   }
-  ButtomTab& roster() { return *ctrl()->ButtomTab; }
   eng::Object* tab(int page) {
     for (eng::Object* root : w.rt.activeScene()->rootObjects())
       if (eng::Object* hit = findNamed(root, kTabs[page])) return hit;
@@ -54,34 +51,6 @@ struct Floor : testsupport::ShopWorld {
     std::vector<bool> out;
     for (auto& slot : roster().slots()) out.push_back(slot->object()->activeSelf());
     return out;
-  }
-  eng::Object* rosterSlot(int succubusId) {
-    for (auto& slot : roster().slots())
-      if (slot->SuccubusParam->id == succubusId) return slot->object();
-    return nullptr;
-  }
-  eng::Object* dropSlot(int table) {
-    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
-  }
-  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
-  CustomerIconData* customerAt(int table) {
-    for (eng::Object* c : at(kCustomers)->children())
-      if (auto* data = c->getComponent<CustomerIconData>())
-        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
-    return nullptr;
-  }
-  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
-    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
-      eng::Object* slots = at(kDropSlots);
-      for (int i = 0; i < int(slots->childCount()); ++i) {
-        bool skipped = false;
-        for (int s : skip) skipped = skipped || s == i;
-        if (!skipped && slots->child(i)->activeSelf() && drop(i)->canSlotSet && customerAt(i))
-          return i;
-      }
-      frames(1);
-    }
-    return -1;
   }
 
  private:

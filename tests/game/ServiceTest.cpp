@@ -23,66 +23,8 @@
 
 namespace {
 
-constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
-constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
-
 struct Floor : testsupport::ShopWorld {
-  // Enters the floor with `state`, `prepare` changing the live rows before the floor loads.
-  template <class Prepare>
-  void enterWith(const testsupport::ShopState& state, Prepare prepare) {
-    startGame();
-    apply(state);
-    prepare();
-    w.rt.loadSceneAsync("main_game");
-    w.step(2);
-  }
-  eng::Object* dropSlot(int table) {
-    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
-  }
-  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
-  CustomerIconData* customerAt(int table) {
-    for (eng::Object* c : at(kCustomers)->children())
-      if (auto* data = c->getComponent<CustomerIconData>())
-        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
-    return nullptr;
-  }
-  // Steps until a customer sits at a table not in `skip`; -1 when none within maxSeconds.
-  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
-    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
-      eng::Object* slots = at(kDropSlots);
-      for (int i = 0; i < int(slots->childCount()); ++i) {
-        bool skipped = false;
-        for (int s : skip) skipped = skipped || s == i;
-        eng::Object* slot = slots->child(i);
-        if (!skipped && slot->activeSelf() && slot->getComponent<DropObject>()->canSlotSet &&
-            customerAt(i))
-          return i;
-      }
-      frames(1);
-    }
-    return -1;
-  }
-  eng::Object* rosterSlot(int succubusId) {
-    for (auto& slot : ctrl()->ButtomTab->slots())
-      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
-        return slot->object();
-    return nullptr;
-  }
-  void showPageOf(int succubusId) {
-    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<DragObject>()->SuccubusParam;
-    const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
-                          "OtherBottomTab"};
-    tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
-    frames(1);
-  }
-  void serve(int succubusId, int table) {
-    showPageOf(succubusId);
-    drag(rosterSlot(succubusId), dropSlot(table));
-    frames(1);
-  }
   DialogAdvertising* standIn() { return drop(0)->dialogAdvertising.get(); }
-  MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
-  MasterData::Param& succubus(int id) { return UserData::Instance()->Succubus[id - 1]; }
 };
 
 bool imageEnabled(eng::Object* o) {

@@ -22,6 +22,10 @@
 #include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 #include "game/data/UserData.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/shop/CustomerIconData.h"
 #include "game/shop/MainGameCtrl.h"
 #include "tests/support/GameWorld.h"
 
@@ -144,6 +148,76 @@ struct ShopWorld : GameWorld {
     eng::Object* o = at(kCtrl);
     return o ? o->getComponent<MainGameCtrl>() : nullptr;
   }
+
+  // --- the floor's tables, customers and roster ---
+  static constexpr const char* kDropSlots = "MainCanvas/MainCtrl/MainField/DropSlot";
+  static constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
+
+  // enter(), with `prepare` changing the live rows after `state` is written and before the
+  // floor loads; returns after the floor's second frame.
+  template <class Prepare>
+  void enterWith(const ShopState& state, Prepare prepare) {
+    startGame();
+    apply(state);
+    prepare();
+    w.rt.loadSceneAsync("main_game");
+    mark();
+    w.step(2);
+  }
+  eng::Object* dropSlot(int table) {
+    return at(std::string(kDropSlots) + "/#" + std::to_string(table));
+  }
+  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
+  // The customer seated at (or walking to) the table, if any.
+  CustomerIconData* customerAt(int table) {
+    for (eng::Object* c : at(kCustomers)->children())
+      if (auto* data = c->getComponent<CustomerIconData>())
+        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
+    return nullptr;
+  }
+  int customerCount() {
+    int n = 0;
+    for (eng::Object* c : at(kCustomers)->children()) n += !c->destroyQueued() && c->activeSelf();
+    return n;
+  }
+  // Steps until a customer sits at a table not in `skip` (its drop slot active and free);
+  // -1 when none has sat down within `maxSeconds`.
+  int waitSeated(const std::vector<int>& skip = {}, double maxSeconds = 40) {
+    for (int frame = 0; frame < int(maxSeconds * 60); ++frame) {
+      eng::Object* slots = at(kDropSlots);
+      for (int i = 0; i < int(slots->childCount()); ++i) {
+        bool skipped = false;
+        for (int s : skip) skipped = skipped || s == i;
+        if (!skipped && slots->child(i)->activeSelf() && drop(i)->canSlotSet && customerAt(i))
+          return i;
+      }
+      w.step();
+    }
+    return -1;
+  }
+  ButtomTab& roster() { return *ctrl()->ButtomTab; }
+  eng::Object* rosterSlot(int succubusId) {
+    for (auto& slot : roster().slots())
+      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
+        return slot->object();
+    return nullptr;
+  }
+  // Shows the roster page of the succubus (the tab of her attribute, "other" without skills).
+  void showPageOf(int succubusId) {
+    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<DragObject>()->SuccubusParam;
+    const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
+                          "OtherBottomTab"};
+    tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
+    w.step();
+  }
+  // The player drags the succubus's slot onto the table.
+  void serve(int succubusId, int table) {
+    showPageOf(succubusId);
+    drag(rosterSlot(succubusId), dropSlot(table));
+    w.step();
+  }
+  MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
+  MasterData::Param& succubus(int id) { return UserData::Instance()->Succubus[id - 1]; }
 
   // Press, one frame, release at the centre of the object, as a finger would.
   void tap(eng::Object* o) {
