@@ -43,6 +43,12 @@ void Register::start() {
   if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
 }
 
+void Register::onDisable() {
+  // Leaving the floor stops the routine that hides the payout text; hide it now instead of
+  // leaving it up until the next payout.
+  if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
+}
+
 void Register::ClickReagister() {
   eng::Runtime& rt = runtime();
   playEffect(rt, "REGISTER_SE");

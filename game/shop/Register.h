@@ -30,6 +30,7 @@ class Register : public eng::ComponentT<Register> {
   eng::Ref<eng::Label> GetMoneyText;
 
   void start() override;
+  void onDisable() override;
 
   // One tap on the register.
   void ClickReagister();

@@ -141,6 +141,20 @@ TEST(RegisterTaps, FourteenTapsFillTheBarAndTheFifteenthPays) {
   EXPECT_NEAR(till.reg->BarImage->fillAmount(), 0.07f, 1e-4);
 }
 
+TEST(RegisterTaps, ThePayoutTextDoesNotOutstayATripAwayFromTheFloor) {
+  Till till;
+  till.enter(2);
+  till.taps(15);
+  ASSERT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
+  eng::Object* ctrl = till.ctrl()->object();
+  till.seconds(0.5);
+  ctrl->setActive(false);  // a menu screen opens before the text's two seconds are up
+  till.seconds(3);
+  ctrl->setActive(true);
+  till.frames();
+  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+}
+
 TEST(RegisterTaps, PayoutAndGradeFollowTheTutorialProgress) {
   struct Case {
     int tutorial;
