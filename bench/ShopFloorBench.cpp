@@ -60,7 +60,7 @@ struct BusyFloor : testsupport::ShopWorld {
                               "OtherBottomTab"};
         tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
         w.step();
-        drag(from->object(), slot);
+        drag(from->object(), dropTarget(t));
         w.step();
         served[t] = true;
         ++next;

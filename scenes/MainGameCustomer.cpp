@@ -103,12 +103,14 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   saving->outline = kOutlinePurple;
   saving->object()->setActive(false);
 
-  // The payment icon bobs above the head until it is pressed.
-  eng::Image* pay =
-      image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150}, {0, 318});
+  // The bill: the payment icon bobs on the customer's table until it is pressed. Above the
+  // head it would lie over the table behind and take the drops meant for it. It draws over the
+  // name plates of the row in front, which reach up onto this table.
+  eng::Image* pay = image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150},
+                          {0, -kSeatAboveTable + 55});
   pay->object()->addComponent<eng::Button>()->onClick.add(data,
                                                           &CustomerIconData::EventCollectionDown);
-  floating(pay->object());
+  ownLayer(pay->object(), kStatusOrder);
   auto* bob = pay->object()->addComponent<MoveLoop>();
   bob->UpAndDown = 12;
   bob->Speed = 0.45f;

@@ -63,7 +63,13 @@ inline constexpr eng::Vec2 kSeatedBody{0, 85};
 // what floats above the heads (name plates, bubbles, the payment icon), so that a plate is
 // never hidden by the table of the row behind; then the status bar and the side menu. The
 // mask and the dialogs draw above the drag icon.
-inline constexpr int kFloorOrder = -1;
+inline constexpr int kFloorOrder = -4;
+// The tables' drop targets, between the floor and the tables: a back table's reaches down over
+// the head of the customer in front, as its picture covers it, so the rows further back sort
+// higher and take a drop where the two meet; a row with no customer takes none.
+inline constexpr int dropAreaOrder(int table) {
+  return table < 2 ? -1 : table < 4 ? -2 : -3;
+}
 inline constexpr int kOverFloorOrder = 0;
 inline constexpr int kStatusOrder = 1;
 inline constexpr int kMaskOrder = 10;

@@ -268,6 +268,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures,
 
     // The drop target: the table and the customer behind it. It never draws.
     eng::Image* target = image(slot, "DropArea", "", {320, 350}, {0, -110});
+    ownLayer(target->object(), dropAreaOrder(i));
     drop->iconImage = target;
 
     // On the floor under the customer's chair.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "game/shop/AdventurerAnime.h"
 #include "game/shop/CustomerIconData.h"
 #include "game/shop/MainGameCtrl.h"
+#include "scenes/Widgets.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShopWorld.h"
 
@@ -36,12 +36,6 @@ using testsupport::ShopState;
 
 constexpr const char* kField = "MainCanvas/MainCtrl/MainField";
 
-std::string numbered(const char* prefix, int k) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s%02d", prefix, k + 1);
-  return buf;
-}
-
 Vec2 centre(const Object* o) {
   return testsupport::ShopWorld::centre(*o);
 }
@@ -50,15 +44,8 @@ void rect(const Object* o, Vec2& lo, Vec2& hi) {
 }
 
 struct Floor : testsupport::ShopWorld {
-  Object* dropSlot(int t) { return at(std::string(kField) + "/DropSlot/#" + std::to_string(t)); }
   Object* chairSet(int t) { return at(std::string(kField) + "/ChairList/#" + std::to_string(t)); }
 
-  CustomerIconData* customerAt(int t) {
-    for (Object* c : at(std::string(kField) + "/Customer")->children())
-      if (auto* d = c->getComponent<CustomerIconData>())
-        if (c->activeSelf() && !c->destroyQueued() && d->TableNum == t) return d;
-    return nullptr;
-  }
   // The customer's figure clone whose name starts with `prefix` ("Sit", "Walk").
   static Object* figure(CustomerIconData* c, const char* prefix) {
     for (Object* o : c->object()->children())
@@ -83,12 +70,6 @@ struct Floor : testsupport::ShopWorld {
       frames();
     }
     return false;
-  }
-  Object* rosterSlot(int succubusId) {
-    for (auto& slot : ctrl()->ButtomTab->slots())
-      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
-        return slot->object();
-    return nullptr;
   }
   // Press on the roster slot, move in steps, release at `to` (canvas coordinates).
   void dragTo(Object* from, Vec2 to) {
@@ -290,7 +271,7 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
     auto* walker = walkBody->getComponent<eng::Animator>();
     ASSERT_NE(walker, nullptr) << "the first child carries the animator";
     EXPECT_TRUE(walker->isInState("walk"));
-    EXPECT_EQ(sprite(walkBody), numbered("Sprites/Brave/Walk", k));
+    EXPECT_EQ(sprite(walkBody), scenes::numberedKey("Sprites/Brave/Walk", k + 1));
     EXPECT_FALSE(walkBody->getComponent<eng::Image>()->raycastTarget) << "would take drops";
 
     Object* body = sit->child(0);
@@ -298,12 +279,12 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
     ASSERT_NE(seated, nullptr);
     seated->play("sad");
     f.frames();
-    EXPECT_EQ(sprite(body), numbered("Sprites/Brave/Sad", k));
+    EXPECT_EQ(sprite(body), scenes::numberedKey("Sprites/Brave/Sad", k + 1));
     EXPECT_TRUE(body->find("SadEmote")->activeSelf());
     EXPECT_FALSE(body->find("Hearts")->activeSelf());
     seated->play("enjoy");
     f.frames();
-    EXPECT_EQ(sprite(body), numbered("Sprites/Brave/Enjoy", k));
+    EXPECT_EQ(sprite(body), scenes::numberedKey("Sprites/Brave/Enjoy", k + 1));
     EXPECT_TRUE(body->find("Hearts")->activeSelf());
     EXPECT_FALSE(body->find("SadEmote")->activeSelf());
     walk->destroy();
@@ -318,9 +299,9 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
     f.frames();
     EXPECT_TRUE(clone->activeInHierarchy());
     Object* body = clone->child(0);
-    EXPECT_EQ(sprite(body), numbered("Sprites/Succubus/ServeA", k));
+    EXPECT_EQ(sprite(body), scenes::numberedKey("Sprites/Succubus/ServeA", k + 1));
     f.seconds(0.55);
-    EXPECT_EQ(sprite(body), numbered("Sprites/Succubus/ServeB", k));
+    EXPECT_EQ(sprite(body), scenes::numberedKey("Sprites/Succubus/ServeB", k + 1));
     clone->destroy();
   }
 }
@@ -435,6 +416,53 @@ TEST(MainGameSceneService, ADropOverTheTableOrItsCustomerIsTakenAndBesideItIsNot
     EXPECT_GT(std::abs(her - its), 100) << "beside the table, not on it";
     if (std::abs(its - 540) > 1) {
       EXPECT_LT(std::abs(her - 540), std::abs(its - 540));
+    }
+  }
+}
+
+// Where two tables' targets meet, the drop goes to the table drawn over that spot, and the
+// bill on a table never hides the table behind it from a drop.
+TEST(MainGameSceneService, EachSpotTakesTheDropOfTheTableDrawnThere) {
+  Floor f;
+  f.enter(oneCustomerKind());
+  ASSERT_TRUE(f.waitSeated(7));
+  auto& events = f.w.rt.service<eng::EventSystem>();
+  // The drop slot that a drop released at p reaches (bubbling up from what lies under p).
+  auto dropAt = [&](Vec2 p) -> int {
+    for (Object* o = events.raycast(p); o; o = o->parent())
+      if (o->getComponent<DropObject>()) return o->getComponent<DropObject>()->TableNum;
+    return -1;
+  };
+  for (int t = 0; t < 7; ++t) {
+    SCOPED_TRACE("table " + std::to_string(t));
+    EXPECT_EQ(dropAt(centre(f.chairSet(t)->find("Table"))), t);
+  }
+  // The strip where the customer in front sits under the bottom of the table behind.
+  for (auto [front, back] : {std::pair{2, 0}, {3, 1}, {4, 2}, {5, 3}}) {
+    SCOPED_TRACE("table " + std::to_string(front) + " in front of " + std::to_string(back));
+    Vec2 lo, hi;
+    rect(f.chairSet(back)->find("Table"), lo, hi);
+    const Vec2 strip{(lo.x + hi.x) / 2, lo.y + 12};
+    EXPECT_EQ(dropAt(strip), back) << "the table drawn there";
+    f.dropSlot(back)->setActive(false);  // nobody sits there
+    EXPECT_EQ(dropAt(strip), front) << "the customer in front, when the table behind is empty";
+    f.dropSlot(back)->setActive(true);
+  }
+  // Every bill shown at once: a press on it reaches the bill, and none covers another table.
+  for (int t = 0; t < 7; ++t) f.customerAt(t)->object()->find("RecoveryIcon")->setActive(true);
+  f.frames();
+  for (int t = 0; t < 7; ++t) {
+    SCOPED_TRACE("bill of table " + std::to_string(t));
+    Object* bill = f.customerAt(t)->object()->find("RecoveryIcon");
+    EXPECT_EQ(events.raycast(centre(bill)), bill);
+    Vec2 lo, hi;
+    rect(bill, lo, hi);
+    for (int other = 0; other < 7; ++other) {
+      if (other == t) continue;
+      Vec2 dLo, dHi;
+      rect(f.dropSlot(other)->find("DropArea"), dLo, dHi);
+      const bool overlap = lo.x < dHi.x && dLo.x < hi.x && lo.y < dHi.y && dLo.y < hi.y;
+      EXPECT_FALSE(overlap) << "over the drop target of table " << other;
     }
   }
 }

@@ -213,7 +213,7 @@ TEST(ServiceDrag, TheIconFloatsAboveTheFloorAndTheSlotDims) {
   auto* drag = slot->getComponent<DragObject>();
   auto& events = f.w.rt.service<eng::EventSystem>();
   const eng::Vec2 from = testsupport::ShopWorld::centre(*slot);
-  const eng::Vec2 to = testsupport::ShopWorld::centre(*f.dropSlot(table));
+  const eng::Vec2 to = testsupport::ShopWorld::centre(*f.dropTarget(table));
   events.pointerDown(from);
   f.frames(1);
   events.pointerMove({from.x + 40, from.y + 40});
@@ -283,7 +283,7 @@ TEST(ServiceDrop, MissingServiceAnimationIsSkippedWithOneLine) {
   f.showPageOf(1);
   f.succubus(1).id = 99;  // past the table's service animations
   testing::internal::CaptureStderr();
-  f.drag(f.rosterSlot(99), f.dropSlot(table));
+  f.drag(f.rosterSlot(99), f.dropTarget(table));
   f.seconds(1.2);
   std::string err = testing::internal::GetCapturedStderr();
   f.succubus(1).id = 1;

@@ -168,6 +168,11 @@ struct ShopWorld : GameWorld {
     return at(std::string(kDropSlots) + "/#" + std::to_string(table));
   }
   DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
+  // Where a finger lets go to serve the table: its drop target, the table and the customer.
+  eng::Object* dropTarget(int table) {
+    eng::Object* area = dropSlot(table)->find("DropArea");
+    return area ? area : dropSlot(table);
+  }
   // The customer seated at (or walking to) the table, if any.
   CustomerIconData* customerAt(int table) {
     for (eng::Object* c : at(kCustomers)->children())
@@ -213,7 +218,7 @@ struct ShopWorld : GameWorld {
   // The player drags the succubus's slot onto the table.
   void serve(int succubusId, int table) {
     showPageOf(succubusId);
-    drag(rosterSlot(succubusId), dropSlot(table));
+    drag(rosterSlot(succubusId), dropTarget(table));
     w.step();
   }
   MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
