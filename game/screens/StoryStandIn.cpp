@@ -20,7 +20,7 @@ void StoryStandIn::ToNextConversation() {
   if (done_) return;
   done_ = true;
   _stageReleasing();
-  AudioUtil::Instance(runtime())->Clear();
+  if (AudioUtil* audio = AudioUtil::Instance(runtime())) audio->Clear();
   if (CommonFunction* common = CommonFunction::Instance())
     common->BackToButtonFlashback(std::string(SceneName(SceneType::adventure)));
 }
