@@ -116,19 +116,28 @@ void BM_BusyFloorUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 
-void BM_BusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
-  eng::sdl::Libraries libs(0);
-  eng::sdl::OffscreenTarget target(540, 960);
-  std::string error;
-  const auto font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
+// The 540 × 960 offscreen picture both render variants draw into, with the game's pictures and
+// font.
+struct SoftwareScreen {
+  eng::sdl::Libraries libs{0};
+  eng::sdl::OffscreenTarget target{540, 960};
+  std::filesystem::path font;
   eng::Resources resources{SUCCUBUS_ASSET_ROOT};
-  eng::sdl::Renderer renderer(target.renderer(), &resources, font, std::cerr);
+  SoftwareScreen() {
+    std::string error;
+    font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
+  }
+};
+
+void BM_BusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
+  SoftwareScreen screen;
+  eng::sdl::Renderer renderer(screen.target.renderer(), &screen.resources, screen.font, std::cerr);
   timePayments(
       state,
       [&](BusyFloor& f) {
         f.w.step();
         renderer.draw(f.w.rt);
-        SDL_RenderFlush(target.renderer());
+        SDL_RenderFlush(screen.target.renderer());
       },
       [&](BusyFloor& f) { renderer.draw(f.w.rt); });
 }
@@ -140,17 +149,13 @@ BENCHMARK(BM_BusyFloorUpdateAndSoftwareRender)
 // The same frames' pictures copied by a bare SDL2 loop (the draw list of the first paying frame,
 // each sprite and text one texture). Argument 1: linear filtering, as the game draws; 0: nearest.
 void BM_BareSdlBusyFloorQuads(benchmark::State& state) {
-  eng::sdl::Libraries libs(0);
-  eng::sdl::OffscreenTarget target(540, 960);
-  std::string error;
-  const auto font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
-  eng::Resources resources{SUCCUBUS_ASSET_ROOT};
+  SoftwareScreen screen;
   std::size_t quadCount = 0;
   for (auto _ : state) {
     BusyFloor floor;
     floor.payAll();
-    const bench::BareQuads quads(target.renderer(), 540, 960, floor.w.rt, resources, font,
-                                 state.range(0) == 1);
+    const bench::BareQuads quads(screen.target.renderer(), 540, 960, floor.w.rt, screen.resources,
+                                 screen.font, state.range(0) == 1);
     quadCount = quads.size();
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kPaymentFrames; ++i) quads.draw();

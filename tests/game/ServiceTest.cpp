@@ -292,10 +292,6 @@ TEST(ServiceDrop, MissingServiceAnimationIsSkippedWithOneLine) {
   EXPECT_EQ(f.player().stamina_now, 9) << "the service goes on";
 }
 
-}  // namespace
-
-namespace {
-
 // Leaving the floor within the second before the charge still charges the accepted service,
 // once, and the served customer shows her enjoying pose again on the way back.
 TEST(ServiceDrop, LeavingBeforeTheChargeStillChargesOnceAndTheServiceGoesOn) {
