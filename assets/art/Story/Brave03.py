@@ -1,0 +1,2 @@
+import tachie_brave
+SIZE, build = tachie_brave.sprite(3)
