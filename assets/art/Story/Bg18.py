@@ -1,0 +1,2 @@
+import story_event_cafe
+SIZE, build = story_event_cafe.SIZE, story_event_cafe.epilogue
