@@ -56,6 +56,27 @@ void installStopHandlers() {
   sigaction(SIGTERM, &sa, nullptr);
 }
 
+// The stop handlers for one run, and the previous ones back afterwards (the app may run inside
+// a test program that should stay interruptible).
+class ScopedStopHandlers {
+ public:
+  ScopedStopHandlers() {
+    sigaction(SIGINT, nullptr, &oldInt_);
+    sigaction(SIGTERM, nullptr, &oldTerm_);
+    installStopHandlers();
+  }
+  ~ScopedStopHandlers() {
+    sigaction(SIGINT, &oldInt_, nullptr);
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+  }
+  ScopedStopHandlers(const ScopedStopHandlers&) = delete;
+  ScopedStopHandlers& operator=(const ScopedStopHandlers&) = delete;
+
+ private:
+  struct sigaction oldInt_ {};
+  struct sigaction oldTerm_ {};
+};
+
 // Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
 std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
   std::error_code ec;
@@ -74,6 +95,38 @@ std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
     throw eng::PrefsError(std::string("cannot open the save: ") + e.what());
   }
 }
+
+// A folder made for one run and removed with everything in it when the run ends.
+class TemporaryDirectory {
+ public:
+  static TemporaryDirectory create(std::string& why) {
+    TemporaryDirectory t;
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "succubus-autoplay-XXXXXX").string();
+    if (::mkdtemp(pattern.data()))
+      t.path_ = fs::path(pattern);
+    else
+      why = "cannot create a temporary directory in " + base.string() + ": " +
+            std::generic_category().message(errno);
+    return t;
+  }
+  TemporaryDirectory(TemporaryDirectory&& o) noexcept : path_(std::move(o.path_)) {
+    o.path_.reset();
+  }
+  TemporaryDirectory& operator=(TemporaryDirectory&&) = delete;
+  ~TemporaryDirectory() {
+    if (!path_) return;
+    std::error_code ec;
+    fs::remove_all(*path_, ec);
+  }
+  const std::optional<fs::path>& path() const { return path_; }
+
+ private:
+  TemporaryDirectory() = default;
+  std::optional<fs::path> path_;
+};
 
 bool startupReplaced(eng::Runtime& rt) {
   for (eng::Scene* s : rt.loadedScenes())
@@ -156,6 +209,11 @@ fs::path assetRoot(const EnvLookup& env) {
 }
 
 int run(const Options& options, std::ostream& out, std::ostream& err) {
+  return run(options, out, err, AutoplayOptions{});
+}
+
+int run(const Options& options, std::ostream& out, std::ostream& err,
+        const AutoplayOptions& autoplay) {
   const EnvLookup env = [](const char* name) -> const char* { return std::getenv(name); };
 
   // The script is checked whole before the save is touched.
@@ -168,13 +226,30 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
       return 2;
     }
   }
-  // Scripts always run on the fake clock; so does --headless.
-  const bool fakeTime = options.headless || script.has_value();
+  // Scripts and the autoplay always run on the fake clock; so does --headless.
+  const bool fakeTime = options.headless || script.has_value() || options.autoplay;
 
   const StartupSettings settings =
       options.configFile ? loadConfig(*options.configFile, err) : StartupSettings{};
 
-  const auto dir = dataDirectory(options, env);
+  // The autoplay never touches the player's own save unless told to: it plays a fresh one in a
+  // folder of its own, removed at the end (declared first, so that it goes after the save).
+  std::optional<TemporaryDirectory> scratch;
+  std::optional<fs::path> dir;
+  if (options.autoplay && !options.dataDir) {
+    std::string why;
+    scratch.emplace(TemporaryDirectory::create(why));
+    if (!scratch->path()) {
+      err << "error: " << why << '\n';
+      return 1;
+    }
+    dir = *scratch->path();
+    out << "autoplay: a fresh save in the temporary directory " << dir->string()
+        << " (removed at the end)\n";
+  } else {
+    dir = dataDirectory(options, env);
+    if (options.autoplay && dir) out << "autoplay: the save in " << dir->string() << '\n';
+  }
   if (!dir) {
     err << "error: cannot find a data directory: HOME is not set (use --data-dir DIR)\n";
     return 1;
@@ -267,6 +342,23 @@ int run(const Options& options, std::ostream& out, std::ostream& err) {
         });
       }
       code = runner.run(*script);
+    } else if (options.autoplay) {
+      AutoplayOptions play = autoplay;
+      // Ctrl+C ends the run like the end of the game does, so that its temporary save goes too.
+      const ScopedStopHandlers stopHandlers;
+      play.frameHook = [&](std::string& why) {
+        if (gStopRequested) {
+          why = "interrupted";
+          return false;
+        }
+        if (window && !window->pollEvents(rt, false)) {
+          why = "the window was closed";
+          return false;
+        }
+        if (window) window->present(rt);
+        return true;
+      };
+      code = runAutoplay(rt, fakeClock, out, play).exitCode();
     } else {
       runRealtime(rt, fakeTime ? &fakeClock : nullptr, out, window.get());
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 
 namespace app {
@@ -26,5 +27,9 @@ std::filesystem::path assetRoot(const EnvLookup& env);
 // line on err: no window, no font, a failing script line …), 2 for a script that cannot be read
 // or has a malformed line.
 int run(const Options& options, std::ostream& out, std::ostream& err);
+// The same; with --autoplay the run plays as `autoplay` says (its frame hook is the app's own in
+// a window). Exits 0 once the stage is reached or the window is closed, 1 when stuck.
+int run(const Options& options, std::ostream& out, std::ostream& err,
+        const AutoplayOptions& autoplay);
 
 }  // namespace app

@@ -19,6 +19,7 @@ enum OptionId : int {
   kWindow,
   kFullscreen,
   kMute,
+  kAutoplay,
   kHelp = 'h',
 };
 
@@ -31,6 +32,7 @@ const option kLongOptions[] = {
     {"window", required_argument, nullptr, kWindow},
     {"fullscreen", no_argument, nullptr, kFullscreen},
     {"mute", no_argument, nullptr, kMute},
+    {"autoplay", no_argument, nullptr, kAutoplay},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
@@ -117,6 +119,9 @@ Options parseCommandLine(std::span<const std::string> args) {
       case kMute:
         o.mute = true;
         break;
+      case kAutoplay:
+        o.autoplay = true;
+        break;
       case kHelp:
         o.help = true;
         break;
@@ -134,6 +139,9 @@ Options parseCommandLine(std::span<const std::string> args) {
     }
   }
   if (optind < argc) throw UsageError(std::string("unexpected argument ") + argv[optind]);
+  // Both would drive the same game at once.
+  if (o.autoplay && o.scriptFile)
+    throw UsageError("--autoplay and --script cannot be used together");
   return o;
 }
 
@@ -145,7 +153,7 @@ Options parseCommandLine(int argc, char** argv) {
 
 std::string usageLine() {
   return "usage: succubus-cafe [--data-dir DIR] [--config FILE] [--seed N] [--headless] "
-         "[--script FILE] [--window WxH] [--fullscreen] [--mute]";
+         "[--script FILE | --autoplay] [--window WxH] [--fullscreen] [--mute]";
 }
 
 std::string helpText() {
@@ -157,6 +165,8 @@ std::string helpText() {
          "  --seed N         seed the random numbers, to repeat a run exactly\n"
          "  --headless       no window and no sound, on a fake clock\n"
          "  --script FILE    run an automation script, then exit\n"
+         "  --autoplay       the game plays itself to the last stage, fast-forwarded, then exits\n"
+         "                   (without --data-dir in a fresh temporary save)\n"
          "  --window WxH     window size in pixels\n"
          "  --fullscreen     start in fullscreen\n"
          "  --mute           no sound\n"

@@ -21,6 +21,8 @@ struct Options {
   std::optional<std::filesystem::path> scriptFile;
   std::optional<std::uint64_t> seed;
   bool headless = false;
+  // The game plays itself to the last stage (not with a script).
+  bool autoplay = false;
   // The window (remembered in settings.toml when not given); headless, the screenshot size.
   std::optional<WindowSize> window;
   bool fullscreen = false;

@@ -28,7 +28,7 @@ std::string errorOf(std::vector<std::string> args) {
 TEST(CommandLineTest, NoArgumentsGiveTheDefaults) {
   const Options o = parse({});
   EXPECT_FALSE(o.dataDir || o.configFile || o.scriptFile || o.seed || o.window);
-  EXPECT_FALSE(o.headless || o.fullscreen || o.mute || o.help);
+  EXPECT_FALSE(o.headless || o.fullscreen || o.mute || o.help || o.autoplay);
 }
 
 TEST(CommandLineTest, EveryOptionIsKept) {
@@ -43,6 +43,19 @@ TEST(CommandLineTest, EveryOptionIsKept) {
   ASSERT_TRUE(o.window);
   EXPECT_EQ(*o.window, (app::WindowSize{720, 1280}));
   EXPECT_FALSE(o.help);
+}
+
+TEST(CommandLineTest, AutoplayGoesWithEverythingButAScript) {
+  const Options o = parse({"--autoplay", "--headless", "--data-dir", "d", "--seed", "5"});
+  EXPECT_TRUE(o.autoplay && o.headless);
+  EXPECT_EQ(o.dataDir, std::filesystem::path("d"));
+  EXPECT_EQ(o.seed, 5u);
+  // Both orders: the check runs once every argument is read.
+  for (const auto& args : {std::vector<std::string>{"--autoplay", "--script", "s.txt"},
+                           std::vector<std::string>{"--script", "s.txt", "--autoplay"}})
+    EXPECT_EQ(errorOf(args), "--autoplay and --script cannot be used together");
+  EXPECT_NE(app::usageLine().find("--autoplay"), std::string::npos);
+  EXPECT_NE(app::helpText().find("  --autoplay "), std::string::npos);
 }
 
 TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
@@ -89,6 +102,7 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
       {{"--window", "99999x1280"}, "--window needs WIDTHxHEIGHT"},
       {{"--data-dir", ""}, "--data-dir needs a non-empty path"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--autoplay=yes"}, "--autoplay takes no value"},
   };
   for (const auto& c : cases) {
     const std::string what = errorOf(c.args);

@@ -1,0 +1,449 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/data/CommonFunction.h"
+#include "game/data/UserData.h"
+#include "game/service/ButtomTab.h"
+#include "game/service/DragObject.h"
+#include "game/service/DropObject.h"
+#include "game/shop/CustomerIconData.h"
+#include "game/shop/DialogNewCharacter.h"
+#include "game/shop/DialogNewSuccubus.h"
+#include "game/shop/DialogSliding.h"
+#include "game/shop/MainGameCtrl.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+// The story goes on with a tap on the middle of the screen, well clear of the skip button.
+constexpr eng::Vec2 kStoryTap{540, 1000};
+// How often a player taps the register, a title, a dialog's button that has not answered yet.
+constexpr double kRegisterEvery = 3;
+constexpr double kTitleTapEvery = 0.5;
+constexpr double kDialogTapEvery = 0.5;
+constexpr double kTutorialTapEvery = 0.3;
+// The last stage id there is.
+constexpr int kLastStageId = 10;
+
+// The page of the roster that shows a succubus: her attribute's tab, "other" without skills.
+constexpr const char* kTabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
+                                 "OtherBottomTab"};
+int pageOf(const MasterData::Param& s) {
+  if (s.skill_limit == 0 || s.attribute < 0 || s.attribute > 4) return 4;
+  return s.attribute;
+}
+
+// What a customer pays when served by a succubus, before skills: the payment's own rule.
+double payment(const MasterData::Param& customer, const MasterData::Param& succubus) {
+  double factor = 1;
+  const int s = succubus.attribute, c = customer.attribute;
+  if (s != 0 && c != 0) {
+    const int match = (c - s + 3) % 3;
+    if (match == 1) factor = 1.5;
+    if (match == 2) factor = 0.5;
+  }
+  if (s == 4) factor = 1.5;
+  return double(customer.money) * succubus.money_magnification * factor;
+}
+
+std::string stageName(int id) {
+  return id <= 1 ? "opening (id " + std::to_string(id) + ")"
+                 : "stage " + std::to_string(id - 1) + " (id " + std::to_string(id) + ")";
+}
+
+eng::Vec2 centre(const eng::Object& o) {
+  eng::Vec2 lo, hi;
+  o.worldRect(lo, hi);
+  return (lo + hi) * 0.5f;
+}
+
+// Where a finger can press it: shown, of some size, its centre on the screen.
+bool onScreen(const eng::Object* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  eng::Vec2 lo, hi;
+  o->worldRect(lo, hi);
+  if (hi.x - lo.x < 1 || hi.y - lo.y < 1) return false;
+  const eng::Vec2 c = (lo + hi) * 0.5f;
+  return c.x >= 0 && c.x <= kCanvasWidth && c.y >= 0 && c.y <= kCanvasHeight;
+}
+
+class Player {
+ public:
+  Player(eng::Runtime& rt, eng::FakeClock& clock, std::ostream& out, const AutoplayOptions& o)
+      : rt_(rt), clock_(clock), out_(out), o_(o), events_(rt.service<eng::EventSystem>()) {}
+
+  AutoplayResult run() {
+    wallStart_ = std::chrono::steady_clock::now();
+    stage_ = openStage();
+    resumed_ = stage_ > 1;
+    checkStage();
+    while (!done_) {
+      if (!act()) frame();
+    }
+    out_.flush();
+    result_.stageId = stage_;
+    result_.gameSeconds = gameTime();
+    result_.frames = frames_;
+    return result_;
+  }
+
+ private:
+  double gameTime() const { return double(frames_) * o_.frameSeconds; }
+
+  // The highest stage id open in the save.
+  int openStage() const {
+    UserData* data = UserData::Instance();
+    int id = 0;
+    if (data)
+      for (const MasterData::Param& row : data->Story)
+        if (row.opening && row.id >= 1 && row.id <= kLastStageId) id = std::max(id, row.id);
+    return id;
+  }
+
+  // ---------------------------------------------------------------- frames and the end
+
+  void frame() {
+    clock_.advance(o_.frameSeconds);
+    rt_.step(static_cast<float>(o_.frameSeconds));
+    ++frames_;
+    if (std::string why; o_.frameHook && !o_.frameHook(why)) {
+      finish(AutoplayResult::End::Stopped, why.empty() ? "stopped from outside" : why);
+      return;
+    }
+    checkStage();
+    if (!done_ && gameTime() > o_.timeLimitSeconds)
+      stuck("the time limit of " + formatHours(o_.timeLimitSeconds) + " game time has passed");
+  }
+
+  void checkStage() {
+    if (done_) return;
+    const int now = openStage();
+    if (now > stage_) {
+      const double t = gameTime();
+      out_ << stageName(stage_) << ": " << formatMinutes(t - stageStart_) << " game time"
+           << (resumed_ ? " (resumed)" : "") << ", total " << formatHours(t) << '\n';
+      out_.flush();
+      stage_ = now;
+      stageStart_ = t;
+      resumed_ = false;
+    }
+    if (stage_ >= o_.untilStageId) finish(AutoplayResult::End::Reached, "");
+  }
+
+  std::string totals() const {
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.1f s wall, %lld frames", wall, frames_);
+    return "total " + formatHours(gameTime()) + " game time, " + buf;
+  }
+
+  void finish(AutoplayResult::End end, const std::string& why) {
+    done_ = true;
+    result_.end = end;
+    if (end == AutoplayResult::End::Reached)
+      out_ << "reached " << stageName(stage_) << ": " << totals() << '\n';
+    else
+      out_ << "stopped in " << stageName(stage_) << ": " << why << " (" << totals() << ")\n";
+  }
+
+  void stuck(const std::string& why) {
+    done_ = true;
+    result_.end = AutoplayResult::End::Stuck;
+    std::string gold;
+    if (UserData* data = UserData::Instance(); data && !data->Player.empty()) {
+      gold = ", gold " + std::to_string(data->Player[0].money);
+      for (const MasterData::Param& row : data->Story)
+        if (row.id == stage_) {
+          gold += " of " + std::to_string(row.money);
+          break;
+        }
+    }
+    out_ << "stuck in " << stageName(stage_) << ": " << why << " (total " << formatHours(gameTime())
+         << " game time" << gold << ")\n";
+  }
+
+  // ---------------------------------------------------------------- fingers
+
+  void tap(eng::Vec2 at) {
+    events_.pointerDown(at);
+    frame();
+    events_.pointerUp(at);
+  }
+  bool tap(const eng::Object* o) {
+    if (!onScreen(o)) return false;
+    tap(centre(*o));
+    return true;
+  }
+  // A tap at most every `every` seconds of game time, for buttons that may not answer yet.
+  bool tapNowAndThen(const eng::Object* o, double every) {
+    if (gameTime() - lastTap_ < every - 1e-9) return false;
+    if (!tap(o)) return false;
+    lastTap_ = gameTime();
+    return true;
+  }
+  // Press, a move past the drag threshold, a move onto the target, release there.
+  void drag(eng::Vec2 from, eng::Vec2 to) {
+    events_.pointerDown(from);
+    frame();
+    if (done_) return events_.pointerUp(from);
+    events_.pointerMove((from + to) * 0.5f);
+    frame();
+    if (done_) return events_.pointerUp(from);
+    events_.pointerMove(to);
+    frame();
+    events_.pointerUp(to);
+  }
+
+  // ---------------------------------------------------------------- deciding
+
+  eng::Object* root(std::string_view sceneName, std::string_view rootName) const {
+    eng::Scene* s = rt_.sceneByName(sceneName);
+    if (!s) return nullptr;
+    for (eng::Object* r : s->rootObjects())
+      if (r->name() == rootName) return r;
+    return nullptr;
+  }
+
+  // One thing a player does now (its frames run); false when there is nothing to do this frame.
+  bool act() {
+    if (eng::Object* story = root("adventure", "AdventureCanvas")) return readStory(story);
+    storySince_ = -1;
+    if (eng::Object* floor = root("main_game", "MainCanvas")) return playFloor(floor);
+    dialogSince_ = -1;
+    if (eng::Object* title = root("title", "TitleCanvas"))
+      return tapNowAndThen(title->find("TapArea"), kTitleTapEvery);
+    return false;
+  }
+
+  bool readStory(eng::Object* story) {
+    if (storySince_ < 0) storySince_ = gameTime();
+    if (gameTime() - storySince_ > o_.storyLimitSeconds) {
+      stuck("the story " + std::to_string(storyId()) + " has not ended after " +
+            formatMinutes(o_.storyLimitSeconds));
+      return true;
+    }
+    if (!story->activeInHierarchy()) return false;
+    // Tap, then let a frame pass: the line completes on one tap and goes on at the next.
+    tap(kStoryTap);
+    if (!done_) frame();
+    return true;
+  }
+
+  int storyId() const {
+    CommonFunction* common = CommonFunction::Instance();
+    return common ? common->AdventureId : 0;
+  }
+
+  // A dialog holding the floor: presses its button; true when one was open. The dialogs share
+  // one layer, drawn in the order they were built, so the one built last is on top and is
+  // answered first; the stage-clear board lies below them all.
+  bool dialogs(eng::Object* ctrl, bool& acted) {
+    acted = false;
+    if (eng::Object* d = ctrl->find("DialogAdvertising"); d && d->activeInHierarchy()) {
+      auto* a = d->getComponent<DialogAdvertising>();
+      if (a && !a->IsClosed) {
+        acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
+        return openFor("the stamina dialog");
+      }
+    }
+    if (eng::Object* d = ctrl->find("DialogSliding"); d && d->activeInHierarchy()) {
+      auto* t = d->getComponent<DialogSliding>();
+      if (t && !t->IsClosed) {
+        acted = tapNowAndThen(d->find("NextImage"), kTutorialTapEvery);
+        return openFor("the tutorial");
+      }
+    }
+    if (eng::Object* d = ctrl->find("DialogNewSuccubus")) {
+      auto* n = d->getComponent<DialogNewSuccubus>();
+      if (n && !n->IsClosed) {
+        acted = tapNowAndThen(d->find("Stage/CloseButton"), kDialogTapEvery);
+        return openFor("the new-succubus dialog");
+      }
+    }
+    if (eng::Object* d = ctrl->find("DialogNewCharacter")) {
+      auto* n = d->getComponent<DialogNewCharacter>();
+      if (n && !n->IsClosed) {
+        acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
+        return openFor("the new-adventurer dialog");
+      }
+    }
+    if (eng::Object* board = ctrl->find("StageClearBoard"); board && board->activeInHierarchy()) {
+      acted = tapNowAndThen(board->find("Board/StoryButton"), kDialogTapEvery);
+      return openFor("the stage-clear board");
+    }
+    dialogSince_ = -1;
+    return false;
+  }
+
+  // Notes how long a dialog has held the floor; true (it is open) either way.
+  bool openFor(const char* what) {
+    if (dialogSince_ < 0 || dialogName_ != what) {
+      dialogSince_ = gameTime();
+      dialogName_ = what;
+    }
+    if (gameTime() - dialogSince_ > o_.dialogLimitSeconds)
+      stuck(std::string(what) + " has stayed open for " + formatMinutes(o_.dialogLimitSeconds));
+    return true;
+  }
+
+  bool playFloor(eng::Object* floor) {
+    eng::Object* ctrl = floor->find("MainCtrl");
+    // Inactive while a story loads over the floor.
+    if (!ctrl || !ctrl->activeInHierarchy()) return false;
+    bool acted = false;
+    if (dialogs(ctrl, acted)) return acted || done_;
+    if (collect(ctrl)) return true;
+    if (serve(ctrl)) return true;
+    if (gameTime() - lastRegister_ >= kRegisterEvery - 1e-9) {
+      lastRegister_ = gameTime();
+      return tap(ctrl->find("MainField/Register"));
+    }
+    return false;
+  }
+
+  // Presses a payment icon that is up.
+  bool collect(eng::Object* ctrl) {
+    eng::Object* customers = ctrl->find("MainField/Customer");
+    if (!customers) return false;
+    for (std::size_t i = 0; i < customers->childCount(); ++i) {
+      eng::Object* c = customers->child(i);
+      if (c->destroyQueued() || !c->activeInHierarchy()) continue;
+      auto* data = c->getComponent<CustomerIconData>();
+      if (!data || data->paymentFlag) continue;
+      if (tap(c->find("RecoveryIcon"))) return true;
+    }
+    return false;
+  }
+
+  // Drags the best free succubus onto the waiting table that pays most per stamina point, when
+  // the stamina covers it.
+  bool serve(eng::Object* ctrlObj) {
+    auto* ctrl = ctrlObj->getComponent<MainGameCtrl>();
+    UserData* data = UserData::Instance();
+    eng::Object* slots = ctrlObj->find("MainField/DropSlot");
+    eng::Object* customers = ctrlObj->find("MainField/Customer");
+    if (!ctrl || !ctrl->ButtomTab || !data || data->Player.empty() || !slots || !customers)
+      return false;
+    const MasterData::Param& player = data->Player[0];
+
+    std::vector<DragObject*> free;
+    for (const auto& slot : ctrl->ButtomTab->slots()) {
+      if (!slot || !slot->SuccubusParam) continue;
+      auto* img = slot->object()->getComponent<eng::Image>();
+      if (img && img->raycastTarget) free.push_back(slot.get());
+    }
+    if (free.empty()) return false;
+
+    int reserved = 0;
+    for (std::size_t i = 0; i < slots->childCount(); ++i)
+      if (auto* d = slots->child(i)->getComponent<DropObject>())
+        reserved += d->pendingStaminaCost();
+    const int available = player.stamina_now - reserved;
+
+    struct Choice {
+      eng::Object* target = nullptr;
+      DragObject* succubus = nullptr;
+      int cost = 0;
+      double perStamina = -1;
+    } best;
+    for (std::size_t i = 0; i < customers->childCount(); ++i) {
+      eng::Object* c = customers->child(i);
+      if (c->destroyQueued() || !c->activeSelf()) continue;
+      auto* data = c->getComponent<CustomerIconData>();
+      if (!data || !data->CustomerParam || data->TableNum < 0 ||
+          std::size_t(data->TableNum) >= slots->childCount())
+        continue;
+      eng::Object* slot = slots->child(std::size_t(data->TableNum));
+      auto* drop = slot->getComponent<DropObject>();
+      // The drop slot shows once the customer has sat down.
+      if (!drop || !drop->canSlotSet || !slot->activeInHierarchy()) continue;
+      const int cost = data->CustomerParam->cost;
+      // One she could never afford is left waiting.
+      if (cost > player.stamina_limit) continue;
+      DragObject* pick = nullptr;
+      double pay = -1;
+      for (DragObject* s : free) {
+        const double p = payment(*data->CustomerParam, *s->SuccubusParam);
+        if (p > pay) pay = p, pick = s;
+      }
+      const double perStamina = pay / double(std::max(cost, 1));
+      if (perStamina > best.perStamina) {
+        eng::Object* area = slot->find("DropArea");
+        best = {area ? area : slot, pick, cost, perStamina};
+      }
+    }
+    // The best one waits for the stamina rather than spending it on a cheaper customer.
+    if (!best.succubus || best.cost > available) return false;
+
+    ButtomTab& roster = *ctrl->ButtomTab;
+    const int page = pageOf(*best.succubus->SuccubusParam);
+    if (roster.page() != page || !best.succubus->object()->activeSelf()) {
+      if (!tap(rt_.find(kTabs[page]))) return false;
+      // The row lays its shown slots out in the next frame.
+      if (!done_) frame();
+      return true;
+    }
+    eng::Object* from = best.succubus->object();
+    if (!onScreen(from) || !onScreen(best.target)) return false;
+    drag(centre(*from), centre(*best.target));
+    return true;
+  }
+
+  eng::Runtime& rt_;
+  eng::FakeClock& clock_;
+  std::ostream& out_;
+  const AutoplayOptions& o_;
+  eng::EventSystem& events_;
+
+  AutoplayResult result_;
+  bool done_ = false;
+  long long frames_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
+  int stage_ = 0;
+  double stageStart_ = 0;
+  bool resumed_ = false;
+  double lastTap_ = -1e9;
+  double lastRegister_ = -1e9;
+  double storySince_ = -1;
+  double dialogSince_ = -1;
+  std::string dialogName_;
+};
+
+}  // namespace
+
+std::string formatMinutes(double seconds) {
+  const long long s = seconds > 0 ? static_cast<long long>(seconds) : 0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%lld:%02lld", s / 60, s % 60);
+  return buf;
+}
+
+std::string formatHours(double seconds) {
+  const long long s = seconds > 0 ? static_cast<long long>(seconds) : 0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+  return buf;
+}
+
+AutoplayResult runAutoplay(eng::Runtime& rt, eng::FakeClock& clock, std::ostream& out,
+                           const AutoplayOptions& options) {
+  return Player(rt, clock, out, options).run();
+}
+
+}  // namespace app
