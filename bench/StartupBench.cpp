@@ -78,9 +78,11 @@ std::string framesThenQuit(int frames) {
 // come in, sit and wait, and the new-adventurer dialogs pop up.
 const char* const kFloorMinute =
     "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 1.5\nwait 60\nquit\n";
-// What makes that player: a first start through the opening story and the first tutorial.
+// What makes that player: a first start, the opening story skipped, and the first tutorial.
 const char* const kFirstStart =
-    "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 1.5\ntap AdventureCanvas/StoryTapArea\n"
+    "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 1.5\ntap "
+    "AdventureCanvas/StoryCtrl/SkipButton\n"
+    "frames 2\ntap AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton\n"
     "wait 2\ntap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
     "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
     "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/AdventureStandIn.h"
+#include "scenes/AdventureScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/StartupScene.h"
@@ -15,7 +15,7 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
                    [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
   rt.registerScene("title", buildTitleScene);
   rt.registerScene("main_game", buildMainGameScene);
-  rt.registerScene("adventure", buildAdventureStandIn);
+  rt.registerScene("adventure", buildAdventureScene);
   for (SceneType menu : {SceneType::unit_organization, SceneType::enhancement, SceneType::map,
                          SceneType::picture_book, SceneType::option})
     rt.registerScene(std::string(SceneName(menu)),

@@ -91,14 +91,22 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/Dialog/NextOn", 300, 110, Cover::Overlay},
     {"Sprites/Dialog/NextOff", 300, 110, Cover::Overlay},
     {"Sprites/Dialog/Back", 220, 110, Cover::Overlay},
+    {"Sprites/Story/DemonLord", 720, 1080, Cover::Overlay},
+    {"Sprites/Story/TextWindow", 1040, 430, Cover::Light},
+    {"Sprites/Story/NamePlate", 400, 96, Cover::Overlay},
+    {"Sprites/Story/TitlePlate", 760, 110, Cover::Overlay},
+    {"Sprites/Story/NextArrow", 72, 60, Cover::Overlay},
+    {"Sprites/Story/Skip", 210, 96, Cover::Overlay},
+    {"Sprites/Story/Banner", 1080, 160, Cover::Opaque},
 };
 
-// Numbered sets: key + two digits, 1..count.
+// Numbered sets: key + two digits, first..first + count - 1.
 struct SeriesCase {
   const char* prefix;
   int count;
   int width, height;
   Cover cover;
+  int first = 1;
 };
 
 constexpr SeriesCase kSeries[] = {
@@ -112,6 +120,8 @@ constexpr SeriesCase kSeries[] = {
     {"Sprites/Succubus/Tachie", 12, 720, 1080, Cover::Overlay},
     {"Sprites/Succubus/ServeA", 12, 240, 320, Cover::Overlay},
     {"Sprites/Succubus/ServeB", 12, 240, 320, Cover::Overlay},
+    {"Sprites/Story/Bg", 19, 1080, 1920, Cover::Opaque, 0},
+    {"Sprites/Story/Brave", 20, 720, 1080, Cover::Overlay},
 };
 
 struct Sprite {
@@ -124,7 +134,7 @@ std::vector<Sprite> allSprites() {
   std::vector<Sprite> out;
   for (const SpriteCase& c : kSprites) out.push_back({c.key, c.width, c.height, c.cover});
   for (const SeriesCase& c : kSeries)
-    for (int i = 1; i <= c.count; ++i) {
+    for (int i = c.first; i < c.first + c.count; ++i) {
       const std::string digits = (i < 10 ? "0" : "") + std::to_string(i);
       out.push_back({c.prefix + digits, c.width, c.height, c.cover});
     }

@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 #include "game/data/CommonFunction.h"
@@ -119,6 +120,15 @@ TEST_F(FontCoverageTest, EveryLaidOutLabelHasGlyphs) {
     w.step();
     collectLoaded();
   }
+  // The story screen with its skip question open (the question's text is the screen's own).
+  CommonFunction::Instance()->AdventureId = 1;
+  w.rt.loadSceneAsync("adventure");
+  w.step();
+  eng::Object* skip = w.rt.find("SkipButton");
+  ASSERT_NE(skip, nullptr);
+  skip->getComponent<eng::Button>()->onClick.invoke();
+  w.step(2);
+  collectLoaded();
   expectCovered(texts);
 }
 

@@ -11,7 +11,7 @@
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
-#include "game/screens/StoryStandIn.h"
+#include "game/screens/AdventureCtrl.h"
 #include "game/shop/DialogNewSuccubus.h"
 #include "game/shop/DialogSliding.h"
 #include "game/shop/MainGameCtrl.h"
@@ -118,8 +118,20 @@ TEST(StageLoopEntry, TheFirstStartGoesStraightToTheOpeningStoryAndThenToStageOne
   EXPECT_THAT(shop.sceneNames(), ElementsAre("adventure"));
   EXPECT_EQ(CommonFunction::Instance()->AdventureId, 1);
 
+  // Read through to its end, a tap at a time: each tap shows the whole line or goes on.
+  auto* story = shop.component<AdventureCtrl>();
+  ASSERT_NE(story, nullptr);
+  const std::size_t lines = story->storyDetaList.size();
+  EXPECT_GE(lines, 1u);
+  int taps = 0;
+  for (; taps < 1000 && shop.sceneNames() == std::vector<std::string>{"adventure"}; ++taps) {
+    shop.tap("AdventureCanvas/StoryCtrl/TapArea");
+    shop.frames();
+  }
+  EXPECT_GE(taps, int(lines)) << "one tap a line at least";
+  EXPECT_LE(taps, 2 * int(lines));
+
   // The story's end opens stage 1 and brings the floor back.
-  shop.tap("AdventureCanvas/StoryTapArea");
   shop.frames(2);
   ASSERT_THAT(shop.sceneNames(), ElementsAre("main_game"));
   EXPECT_EQ(CommonFunction::Instance()->OpenedStageData().back()->id, 2);

@@ -1,0 +1,5 @@
+"""The story screen's NextArrow."""
+import story_ui
+
+SIZE = (72, 60)
+build = story_ui.next_arrow

@@ -1,0 +1,231 @@
+#include "game/screens/AdventureCtrl.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/core/Runtime.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/CommonFunction.h"
+#include "game/data/UserData.h"
+#include "game/navigation/CoverUI.h"
+#include "game/sound/AudioUtil.h"
+#include "game/widgets/DialogBoxYseNo.h"
+
+namespace {
+
+constexpr eng::Color kLit = eng::Color::white();
+constexpr eng::Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+constexpr eng::Vec3 kLitScale{2, 2, 0};
+constexpr eng::Vec3 kDimmedScale{1.9f, 1.9f, 0};
+constexpr float kPoseSeconds = 0.5f;
+
+template <class T>
+T* componentOf(eng::Object* o) {
+  return o ? o->getComponent<T>() : nullptr;
+}
+
+void setActive(eng::Component* c, bool active) {
+  if (c && c->object()) c->object()->setActive(active);
+}
+
+// The picture of `list` at `index`, or null (with a warning naming the story and the line) when
+// the index is outside it, so that a bad row keeps the picture on screen.
+const std::string* pictureAt(const std::vector<std::string>& list, int index, const char* what,
+                             const MasterData::Param& line) {
+  if (index >= 0 && index < int(list.size())) return &list[std::size_t(index)];
+  std::cerr << "story " << line.id << ": no " << what << " " << index << " (line \""
+            << line.explain.substr(0, 60) << "\"); keeping the picture\n";
+  return nullptr;
+}
+
+}  // namespace
+
+void AdventureCtrl::awake() {
+  if (CommonFunction* common = CommonFunction::Instance()) reproducingEventId = common->AdventureId;
+  // By name on the screen; the event picture starts switched off, so look below us for it too.
+  auto named = [this](const char* name) -> eng::Object* {
+    if (eng::Object* o = runtime().find(name)) return o;
+    return object()->find(name);
+  };
+  adventureName = componentOf<eng::Label>(named("adventureName"));
+  speechName = componentOf<eng::Label>(named("NameText"));
+  speech = componentOf<eng::Label>(named("ConversationText"));
+  characterFeed = componentOf<eng::Typewriter>(named("ConversationText"));
+  poseLeft = componentOf<eng::Image>(named("PoseLeft"));
+  poseRight = componentOf<eng::Image>(named("PoseRight"));
+  nextObj = named("NextArrow");
+  background = componentOf<eng::Image>(named("BackGround"));
+  eventBackGround = componentOf<eng::Image>(named("EventBackGround"));
+  setActive(poseLeft.get(), false);
+  setActive(poseRight.get(), false);
+}
+
+void AdventureCtrl::start() {
+  _playListAcquisition();
+  if (storyDetaList.empty()) {
+    std::cerr << "story " << reproducingEventId << ": no lines; ending it\n";
+    _returnScene();
+    return;
+  }
+  _conversationReload();
+  _checkBGMSE();
+}
+
+void AdventureCtrl::update() {
+  _arrowUpdate();
+}
+
+void AdventureCtrl::_playListAcquisition() {
+  UserData* data = UserData::Instance();
+  if (!data) return;
+  for (MasterData::Param& row : data->Story)
+    if (row.id == reproducingEventId) storyDetaList.push_back(&row);
+  if (!storyDetaList.empty() && adventureName) adventureName->text = storyDetaList.front()->name;
+}
+
+void AdventureCtrl::_conversationReload() {
+  if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
+  const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
+  _checkBGMSE();
+
+  // The pose that speaks is lit and shows the speaker; a pose spoken over is dimmed and keeps
+  // its picture; −1 takes it away; anything else leaves it as it is.
+  struct Pose {
+    eng::Image* image;
+    float cue;
+    eng::Tween& tween;
+  };
+  for (Pose pose : {Pose{poseLeft.get(), float(line.number2), poseTweens_[0]},
+                    Pose{poseRight.get(), line.number3, poseTweens_[1]}}) {
+    if (!pose.image) continue;
+    eng::Object* o = pose.image->object();
+    if (pose.cue == 1) {
+      o->setActive(true);
+      pose.image->color = kLit;
+      pose.tween.kill();
+      pose.tween = eng::scaleTo(o, kLitScale, kPoseSeconds);
+      if (const std::string* key =
+              pictureAt(TachieForConversation, line.number1, "standing picture", line))
+        pose.image->sprite = *key;
+    } else if (pose.cue == 0) {
+      pose.image->color = kDimmed;
+      pose.tween.kill();
+      pose.tween = eng::scaleTo(o, kDimmedScale, kPoseSeconds);
+    } else if (pose.cue == -1) {
+      o->setActive(false);
+    }
+  }
+
+  if (adventureName) adventureName->text = line.name;
+  if (eng::Label* name = speechName.get()) {
+    name->text = line.profession;
+    if (auto* feed = name->object()->getComponent<eng::Typewriter>()) feed->play();
+  }
+  if (eng::Label* text = speech.get()) text->text = line.explain;
+  if (characterFeed) characterFeed->play();
+
+  if (line.attribute == -1) return;
+  // A background that does not exist leaves the screen's pictures as they are.
+  const std::string* key = pictureAt(BackgroundImage, line.attribute, "background", line);
+  if (!key) return;
+  setActive(eventBackGround.get(), false);
+  if (line.attribute <= 12) {
+    if (background) background->sprite = *key;
+  } else if (eng::Image* event = eventBackGround.get()) {
+    event->object()->setActive(true);
+    event->sprite = *key;
+  }
+}
+
+void AdventureCtrl::_checkBGMSE() {
+  if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
+  const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
+  AudioUtil* audio = AudioUtil::Instance(runtime());
+  if (!audio) return;
+  if (const int n = line.skll_id1; n != -1) {
+    std::string key =
+        n >= 100 ? "STAGE" + std::to_string(n) + "_BGM" : "StoryBGM" + std::to_string(n);
+    audio->Play(key, AudioUtil::AudioType::BGM, nullptr, false, true);
+  }
+  if (const int n = line.skll_id2; n != -1)
+    audio->Play("StorySE" + std::to_string(n), AudioUtil::AudioType::SE, nullptr, false, false);
+}
+
+void AdventureCtrl::_arrowUpdate() {
+  if (eng::Object* arrow = nextObj.get())
+    arrow->setActive(characterFeed && characterFeed->progress() == 1);
+}
+
+void AdventureCtrl::ToNextConversation() {
+  if (returning_) return;  // the story is over; the screen is on its way out
+  if (characterFeed && characterFeed->progress() != 1) {
+    characterFeed->setProgress(1);
+    return;
+  }
+  talkCount += 1;
+  if (talkCount == int(storyDetaList.size()))
+    _returnScene();
+  else
+    _conversationReload();
+}
+
+void AdventureCtrl::ButtonRemoveScene() {
+  CommonFunction* common = CommonFunction::Instance();
+  if (!common || common->DialogBox.size() < 2 || !common->DialogBox[1]) return;
+  eng::Object* dialog = runtime().instantiate(*common->DialogBox[1], object(), false);
+  dialog->setLocalScale({1, 1, 1});
+  // The dialog template draws at the dialogs' layer, which is below this screen's own layer;
+  // lifted above it, or the story would cover the dialog and catch its taps.
+  if (auto* layer = dialog->getComponent<eng::Canvas>()) {
+    int ours = 0;
+    for (eng::Object* o = object(); o; o = o->parent())
+      if (auto* c = o->getComponent<eng::Canvas>(); c && (c->overrideSorting || !o->parent()))
+        ours = std::max(ours, c->sortingOrder);
+    layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
+  }
+  if (auto* box = dialog->getComponent<DialogBoxYseNo>()) {
+    box->TextMain = "<size=50>スキップします、\nよろしいですか？</size>";
+    eng::Ref<AdventureCtrl> self(this);
+    eng::ObjectRef ref(dialog);
+    box->endCallback = [self, ref](bool yes) {
+      if (eng::Object* d = ref.get()) d->destroy();
+      if (yes)
+        if (AdventureCtrl* ctrl = self.get()) ctrl->_returnScene();
+    };
+  }
+}
+
+void AdventureCtrl::_returnScene() {
+  if (returning_) return;
+  returning_ = true;
+  if (googlAds) googlAds->BannerEnd();
+  if (eng::Object* cover = LoadingObj.get()) {
+    cover->setActive(true);
+    if (auto* ui = cover->getComponent<CoverUI>()) ui->FadeOut(0.5f);
+  }
+  _stageReleasing();
+  storyDetaList.clear();
+  if (AudioUtil* audio = AudioUtil::Instance(runtime())) audio->Clear();
+  if (CommonFunction* common = CommonFunction::Instance())
+    common->BackToButtonFlashback(std::string(SceneName(SceneType::adventure)));
+}
+
+void AdventureCtrl::_stageReleasing() {
+  CommonFunction* common = CommonFunction::Instance();
+  UserData* data = UserData::Instance();
+  if (!common || !data) return;
+  if (common->whereFromAdventureWithIs != SceneName(SceneType::main_game) || common->DoNotMove)
+    return;
+  std::vector<MasterData::Param*> stages = common->OpenedStageData();
+  if (stages.empty()) return;
+  const int last = stages.back()->id;
+  for (MasterData::Param* row : stages) row->new_opening = true;
+  for (MasterData::Param& row : data->Succubus)
+    if (row.number1 == last) row.opening = true;
+  for (MasterData::Param& row : data->Brave)
+    if (row.number1 == last) row.opening = true;
+  for (MasterData::Param& row : data->Story)
+    if (row.id == last + 1) row.opening = true;
+  data->SetSave();
+}
