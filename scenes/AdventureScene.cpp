@@ -10,6 +10,7 @@
 #include "engine/ui/Typewriter.h"
 #include "game/ads/GoogleAds.h"
 #include "game/screens/AdventureCtrl.h"
+#include "game/widgets/HideWhenEmpty.h"
 #include "game/widgets/MoveLoop.h"
 #include "scenes/Widgets.h"
 
@@ -77,6 +78,9 @@ void buildAdventureScene(eng::Scene& s) {
   name->wrap = false;
   name->outline = kOutlinePurple;
   name->object()->addComponent<eng::Typewriter>()->charactersPerSecond = kTypewriterSpeed;
+  auto* plateShown = plate->addComponent<HideWhenEmpty>();
+  plateShown->picture = plate->getComponent<eng::Image>();
+  plateShown->text = name;
 
   eng::Label* line = label(window, "ConversationText", "", {940, 260}, {0, 15}, 46);
   line->alignment = eng::TextAlign::UpperLeft;

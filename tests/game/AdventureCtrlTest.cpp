@@ -205,6 +205,23 @@ TEST_F(AdventureCtrlTest, EachLineSetsThePosesTheBackgroundAndTheMusic) {
   EXPECT_FALSE(storyOpen());
 }
 
+TEST_F(AdventureCtrlTest, TheNamePlateShowsOnlyWhenSomeoneSpeaks) {
+  MasterData::Param narration = line({}, "静かな夜だった。");
+  narration.profession = "";
+  UserData::Instance()->Story.push_back(narration);
+  UserData::Instance()->Story.push_back(line({.picture = 1, .left = 1}));
+  UserData::Instance()->Story.push_back(narration);
+  play(kFixture);
+  auto* plate = picture("TextWindow/NamePlate");
+  for (bool shown : {false, true, false}) {
+    SCOPED_TRACE(shown ? "a speaker" : "narration");
+    w.step();
+    EXPECT_EQ(plate->enabled(), shown);
+    tapStory();  // completes the reveal
+    tapStory();  // the next line
+  }
+}
+
 TEST_F(AdventureCtrlTest, ATapDuringTheRevealOnlyCompletesTheLine) {
   UserData::Instance()->Story.push_back(
       line({.picture = 1, .left = 1}, "とても長い台詞が一文字ずつ流れていきます、最後まで。"));
