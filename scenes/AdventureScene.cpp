@@ -111,6 +111,7 @@ void buildAdventureScene(eng::Scene& s) {
     text->getComponent<eng::Label>()->wrap = false;
 
   eng::Image* banner = image(root, "Banner", "Sprites/Story/Banner", {1080, 160}, {0, -880});
+  banner->raycastTarget = false;  // the house banner opens nothing: a tap on it reads on
   auto* ads = banner->object()->addComponent<GoogleAds>();
 
   eng::Object* cover = loadingCover(s, "StoryLoading");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
@@ -29,13 +30,29 @@ void setActive(eng::Component* c, bool active) {
   if (c && c->object()) c->object()->setActive(active);
 }
 
+// The first object of that name below `o`, at any depth, switched off or not.
+eng::Object* descendant(const eng::Object& o, std::string_view name) {
+  for (eng::Object* c : o.children()) {
+    if (c->name() == name) return c;
+    if (eng::Object* hit = descendant(*c, name)) return hit;
+  }
+  return nullptr;
+}
+
+// The start of a line for a warning: about twenty characters, never cut inside one.
+std::string opening(const std::string& text) {
+  std::size_t end = std::min<std::size_t>(text.size(), 60);
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 // The picture of `list` at `index`, or null (with a warning naming the story and the line) when
 // the index is outside it, so that a bad row keeps the picture on screen.
 const std::string* pictureAt(const std::vector<std::string>& list, int index, const char* what,
                              const MasterData::Param& line) {
   if (index >= 0 && index < int(list.size())) return &list[std::size_t(index)];
   std::cerr << "story " << line.id << ": no " << what << " " << index << " (line \""
-            << line.explain.substr(0, 60) << "\"); keeping the picture\n";
+            << opening(line.explain) << "\"); keeping the picture\n";
   return nullptr;
 }
 
@@ -43,10 +60,11 @@ const std::string* pictureAt(const std::vector<std::string>& list, int index, co
 
 void AdventureCtrl::awake() {
   if (CommonFunction* common = CommonFunction::Instance()) reproducingEventId = common->AdventureId;
-  // By name on the screen; the event picture starts switched off, so look below us for it too.
+  // By name, our own first: over the picture book or the enhancement screen their objects are
+  // on screen too. The event picture starts switched off, which only a search below us finds.
   auto named = [this](const char* name) -> eng::Object* {
-    if (eng::Object* o = runtime().find(name)) return o;
-    return object()->find(name);
+    if (eng::Object* o = descendant(*object(), name)) return o;
+    return runtime().find(name);
   };
   adventureName = componentOf<eng::Label>(named("adventureName"));
   speechName = componentOf<eng::Label>(named("NameText"));

@@ -178,6 +178,20 @@ TEST_F(AdventureCtrlTest, EachLineSetsThePosesTheBackgroundAndTheMusic) {
        "Sprites/Story/Bg02",
        nullptr,
        "STAGE101_BGM"},
+      // A lit pose keeps its look on any other cue; the right one's cue is a float, so 0.5 is
+      // neither "speaks" nor "dimmed".
+      {{.picture = 4, .left = 7, .right = 1},
+       {true, true, "Sprites/Succubus/Tachie02"},
+       {true, true, "Sprites/Succubus/Tachie04"},
+       "Sprites/Story/Bg02",
+       nullptr,
+       "STAGE101_BGM"},
+      {{.picture = 5, .left = 2, .right = 0.5f},
+       {true, true, "Sprites/Succubus/Tachie02"},
+       {true, true, "Sprites/Succubus/Tachie04"},
+       "Sprites/Story/Bg02",
+       nullptr,
+       "STAGE101_BGM"},
   };
   std::vector<Cue> cues;
   for (const Step& s : steps) cues.push_back(s.cue);
@@ -291,6 +305,8 @@ TEST_F(AdventureCtrlTest, SkipAsksFirstAndYesEndsTheStory) {
   w.step(2);
   eng::Object* dialog = part("DialogBoxYseNo(Clone)");
   ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->find("ImageDialog/Text")->getComponent<eng::Label>()->text,
+            "<size=50>スキップします、\nよろしいですか？</size>");
   EXPECT_EQ(dialog->find("ImageDialog/Text")->getComponent<eng::Label>()->plainText(),
             "スキップします、\nよろしいですか？");
   tap(dialog->find("ImageDialog/DecisionButton"));
@@ -329,6 +345,18 @@ TEST_F(AdventureCtrlTest, TheFloorsStageStoryOpensTheNextStageAndSaves) {
   EXPECT_TRUE(savedRow(std::to_string(row) + "STORY")->opening);
   ASSERT_TRUE(savedRow("2SUCCUBUS"));  // シルフィ joins on stage id 2
   EXPECT_TRUE(savedRow("2SUCCUBUS")->opening);
+}
+
+TEST_F(AdventureCtrlTest, WhatOpensFollowsTheLastOpenedStageNotTheStoryPlayed) {
+  stageState(3);  // stage id 3 is current; the floor plays story 2 all the same
+  UserData* data = UserData::Instance();
+  play(2, "main_game");
+  skip(true);
+  w.step(2);
+  EXPECT_EQ(openedStoryId(4), 1);
+  EXPECT_TRUE(allOpened(data->Succubus, 3));
+  EXPECT_TRUE(allOpened(data->Brave, 3));
+  EXPECT_EQ(openedStoryId(3), 1) << "an opened stage stays open";
 }
 
 TEST_F(AdventureCtrlTest, StoriesFromElsewhereOrReplayedUnlockNothing) {
@@ -402,6 +430,57 @@ TEST_F(AdventureCtrlTest, APictureOutsideTheListsKeepsWhatIsShown) {
   EXPECT_EQ(picture("BackGround")->sprite, "Sprites/Story/Bg03");
   EXPECT_FALSE(part("EventBackGround")->activeSelf());
   EXPECT_TRUE(storyOpen());
+}
+
+// Over the real floor and a screen opened from its side menu, as the picture book replays a
+// story: the story finds its own objects, goes back to that screen with its music, and the
+// screen's back button returns to the floor.
+TEST(AdventureOverAMenuScreen, ReturnsToTheScreenItWasOpenedOver) {
+  testsupport::ShopWorld f;
+  f.enter({.stage = 3});
+  f.tap("MainCanvas/SideMenu/Tab");
+  f.seconds(0.5);
+  f.tap("MainCanvas/SideMenu/SideIcon/BookIcon");
+  f.seconds(2);
+  ASSERT_NE(f.w.rt.sceneByName("picture_book"), nullptr);
+
+  CommonFunction* common = CommonFunction::Instance();
+  common->whereFromAdventureWithIs = "picture_book";
+  common->DoNotMove = true;
+  common->MoveAdventure(51, f.w.rt.find("LoadingCanvas"));
+  f.seconds(0.5);
+  ASSERT_NE(f.w.rt.sceneByName("adventure"), nullptr);
+  auto* ctrl = f.at(kStory)->getComponent<AdventureCtrl>();
+  for (eng::Component* c : {static_cast<eng::Component*>(ctrl->speechName.get()),
+                            static_cast<eng::Component*>(ctrl->background.get())}) {
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->object()->root()->name(), "AdventureCanvas") << c->object()->name();
+  }
+  std::string title;
+  for (const auto& r : UserData::Instance()->Story)
+    if (r.id == 51 && title.empty()) title = r.name;
+  EXPECT_EQ(f.text(std::string(kStory) + "/TitlePlate/adventureName"), title);
+
+  for (int i = 0; i < 100 && f.w.rt.sceneByName("adventure"); ++i) {
+    f.tap(std::string(kStory) + "/TapArea");
+    f.frames(2);
+  }
+  f.frames(2);
+  EXPECT_EQ(f.w.rt.sceneByName("adventure"), nullptr);
+  ASSERT_NE(f.w.rt.sceneByName("picture_book"), nullptr);
+  EXPECT_EQ(f.w.rt.activeScene(), f.w.rt.sceneByName("picture_book"));
+  EXPECT_FALSE(f.at("MainCanvas/MainCtrl")->activeSelf());
+  EXPECT_TRUE(f.sounding("PICTUREBOOK_BGM"));
+  for (const auto& r : UserData::Instance()->Story)
+    if (r.id == 4) {
+      EXPECT_FALSE(r.opening) << "a replay opens nothing";
+    }
+
+  f.tap("MenuCanvas_picture_book/BackButton");
+  f.seconds(1);
+  EXPECT_EQ(f.w.rt.sceneByName("picture_book"), nullptr);
+  EXPECT_TRUE(f.at("MainCanvas/MainCtrl")->activeSelf());
+  EXPECT_TRUE(f.sounding("STAGE102_BGM"));
 }
 
 }  // namespace
