@@ -39,13 +39,6 @@ std::vector<std::string> backgrounds() {
   return keys;
 }
 
-eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
-                  eng::Vec2 pos = {}) {
-  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
-  img->raycastTarget = false;
-  return img;
-}
-
 // A standing picture: its feet at `feet` (the pivot), scaled up by the story as it speaks.
 eng::Image* pose(eng::Object* parent, std::string name, eng::Vec2 feet) {
   eng::Image* img = decor(parent, std::move(name), "", {360, 540});

@@ -22,14 +22,6 @@ eng::Object* floating(eng::Object* o) {
   return o;
 }
 
-// Pictures that only decorate: the pointer goes through them to what lies below.
-eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
-                  eng::Vec2 pos = {}) {
-  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
-  img->raycastTarget = false;
-  return img;
-}
-
 // A figure: an empty holder (turned as a whole at odd tables) whose FIRST child is the picture
 // with its animator, as the customer and the drop slot expect.
 eng::Object* figure(eng::Scene& s, const std::string& name, const std::string& sprite,

@@ -27,13 +27,6 @@ using namespace maingame;
 
 namespace {
 
-eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
-                  eng::Vec2 pos = {}) {
-  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
-  img->raycastTarget = false;
-  return img;
-}
-
 eng::Label* outlined(eng::Object* parent, std::string name, std::string text, eng::Vec2 size,
                      eng::Vec2 pos, int fontSize, eng::Color color = eng::Color::white()) {
   eng::Label* l = label(parent, std::move(name), std::move(text), size, pos, fontSize, color);

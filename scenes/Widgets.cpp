@@ -79,6 +79,13 @@ eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng
   return img;
 }
 
+eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos) {
+  eng::Image* img = image(parent, std::move(name), std::move(sprite), size, pos);
+  img->raycastTarget = false;
+  return img;
+}
+
 eng::Image* panel(eng::Object* parent, std::string name, eng::Color color, eng::Vec2 size,
                   eng::Vec2 pos) {
   auto* img = placed(parent, std::move(name), size, pos)->addComponent<eng::Image>();

@@ -37,6 +37,9 @@ eng::Object* canvasRoot(eng::Scene& s, std::string name, int sortingOrder = 0);
 // A child picture of the given size centred at pos (relative to the parent's centre).
 eng::Image* image(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                   eng::Vec2 pos = {});
+// A picture that only decorates: the pointer goes through it to what lies below.
+eng::Image* decor(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                  eng::Vec2 pos = {});
 // An empty rectangle of the given size centred at pos: a group or an anchor for other parts.
 eng::Object* container(eng::Object* parent, std::string name, eng::Vec2 size = {},
                        eng::Vec2 pos = {});
