@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -56,25 +57,34 @@ void installStopHandlers() {
   sigaction(SIGTERM, &sa, nullptr);
 }
 
-// The stop handlers for one run, and the previous ones back afterwards (the app may run inside
-// a test program that should stay interruptible).
+// The autoplay's stop handlers, and the previous ones back afterwards (the app may run inside a
+// test program that should stay interruptible). Any of these signals ends the run cleanly, so
+// that its temporary save goes too: Ctrl+C, kill, a closed terminal, Ctrl+\, and a reader of
+// its output that has gone (`| head`). Blocking calls resume after a signal; the run stops at
+// the end of the frame.
 class ScopedStopHandlers {
  public:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
   ScopedStopHandlers() {
-    sigaction(SIGINT, nullptr, &oldInt_);
-    sigaction(SIGTERM, nullptr, &oldTerm_);
-    installStopHandlers();
+    gStopRequested = 0;
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sa.sa_flags = SA_RESTART;
+    sigemptyset(&sa.sa_mask);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      sigaction(kSignals[i], nullptr, &old_[i]);
+      // One ignored on entry stays ignored (nohup, a background job).
+      if (old_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &sa, nullptr);
+    }
   }
   ~ScopedStopHandlers() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGTERM, &oldTerm_, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &old_[i], nullptr);
   }
   ScopedStopHandlers(const ScopedStopHandlers&) = delete;
   ScopedStopHandlers& operator=(const ScopedStopHandlers&) = delete;
 
  private:
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
+  struct sigaction old_[std::size(kSignals)]{};
 };
 
 // Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
@@ -232,6 +242,10 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
   const StartupSettings settings =
       options.configFile ? loadConfig(*options.configFile, err) : StartupSettings{};
 
+  // Installed before the temporary folder is made and kept until it is gone: a signal at any
+  // point in between ends the run through the same clean-up.
+  std::optional<ScopedStopHandlers> stopHandlers;
+  if (options.autoplay) stopHandlers.emplace();
   // The autoplay never touches the player's own save unless told to: it plays a fresh one in a
   // folder of its own, removed at the end (declared first, so that it goes after the save).
   std::optional<TemporaryDirectory> scratch;
@@ -245,10 +259,10 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
     }
     dir = *scratch->path();
     out << "autoplay: a fresh save in the temporary directory " << dir->string()
-        << " (removed at the end)\n";
+        << " (removed at the end)" << std::endl;
   } else {
     dir = dataDirectory(options, env);
-    if (options.autoplay && dir) out << "autoplay: the save in " << dir->string() << '\n';
+    if (options.autoplay && dir) out << "autoplay: the save in " << dir->string() << std::endl;
   }
   if (!dir) {
     err << "error: cannot find a data directory: HOME is not set (use --data-dir DIR)\n";
@@ -344,13 +358,10 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
       code = runner.run(*script);
     } else if (options.autoplay) {
       AutoplayOptions play = autoplay;
-      // Ctrl+C ends the run like the end of the game does, so that its temporary save goes too.
-      const ScopedStopHandlers stopHandlers;
-      play.frameHook = [&](std::string& why) {
-        if (gStopRequested) {
-          why = "interrupted";
-          return false;
-        }
+      // A stop signal ends the run like the end of the game does, with its own exit code.
+      play.interrupted = &gStopRequested;
+      play.frameHook = [&, callerHook = autoplay.frameHook](std::string& why) {
+        if (callerHook && !callerHook(why)) return false;
         if (window && !window->pollEvents(rt, false)) {
           why = "the window was closed";
           return false;

@@ -125,9 +125,43 @@ class Player {
       finish(AutoplayResult::End::Stopped, why.empty() ? "stopped from outside" : why);
       return;
     }
+    if (o_.interrupted && *o_.interrupted) {
+      finish(AutoplayResult::End::Interrupted, "interrupted");
+      return;
+    }
     checkStage();
+    watchFloor();
     if (!done_ && gameTime() > o_.timeLimitSeconds)
       stuck("the time limit of " + formatHours(o_.timeLimitSeconds) + " game time has passed");
+  }
+
+  // A service started or a customer's payment was collected: the floor moves on (the
+  // register's takings do not count). While a customer waits whom the stamina covers and
+  // neither happens for the stall limit, nothing will change by waiting.
+  void watchFloor() {
+    if (done_) return;
+    int busy = 0, paying = 0;
+    if (eng::Object* floor = root("main_game", "MainCanvas")) {
+      if (eng::Object* slots = floor->find("MainCtrl/MainField/DropSlot"))
+        for (std::size_t i = 0; i < slots->childCount(); ++i)
+          if (auto* d = slots->child(i)->getComponent<DropObject>(); d && !d->canSlotSet) ++busy;
+      if (eng::Object* customers = floor->find("MainCtrl/MainField/Customer"))
+        for (std::size_t i = 0; i < customers->childCount(); ++i)
+          if (auto* c = customers->child(i)->getComponent<CustomerIconData>(); c && c->paymentFlag)
+            ++paying;
+    }
+    const bool moved = busy > lastBusy_ || paying > lastPaying_;
+    lastBusy_ = busy;
+    lastPaying_ = paying;
+    if (moved) unserved_.clear();
+    if (moved || waiting_.empty()) {
+      stallSince_ = gameTime();
+      return;
+    }
+    if (gameTime() - stallSince_ > o_.stallLimitSeconds)
+      stuck("the floor stalled: no service started and nothing paid for " +
+            formatMinutes(o_.stallLimitSeconds) + " while " + waiting_ +
+            (unserved_.empty() ? "" : "; " + unserved_));
   }
 
   void checkStage() {
@@ -142,7 +176,17 @@ class Player {
       stageStart_ = t;
       resumed_ = false;
     }
-    if (stage_ >= o_.untilStageId) finish(AutoplayResult::End::Reached, "");
+    if (stage_ < o_.untilStageId) return;
+    // A stage opened in this run is reached once its floor has been entered (its first frame
+    // has run), so that what entering it does is done; one open from the start is reached now.
+    if (frames_ == 0 || onNewFloor()) finish(AutoplayResult::End::Reached, "");
+  }
+
+  bool onNewFloor() const {
+    if (rt_.sceneByName("adventure")) return false;
+    eng::Object* floor = root("main_game", "MainCanvas");
+    eng::Object* ctrl = floor ? floor->find("MainCtrl") : nullptr;
+    return ctrl && ctrl->activeInHierarchy();
   }
 
   std::string totals() const {
@@ -222,9 +266,13 @@ class Player {
 
   // One thing a player does now (its frames run); false when there is nothing to do this frame.
   bool act() {
-    if (eng::Object* story = root("adventure", "AdventureCanvas")) return readStory(story);
+    if (eng::Object* story = root("adventure", "AdventureCanvas")) {
+      waiting_.clear();
+      return readStory(story);
+    }
     storySince_ = -1;
     if (eng::Object* floor = root("main_game", "MainCanvas")) return playFloor(floor);
+    waiting_.clear();
     dialogSince_ = -1;
     if (eng::Object* title = root("title", "TitleCanvas"))
       return tapNowAndThen(title->find("TapArea"), kTitleTapEvery);
@@ -338,6 +386,7 @@ class Player {
     UserData* data = UserData::Instance();
     eng::Object* slots = ctrlObj->find("MainField/DropSlot");
     eng::Object* customers = ctrlObj->find("MainField/Customer");
+    waiting_.clear();
     if (!ctrl || !ctrl->ButtomTab || !data || data->Player.empty() || !slots || !customers)
       return false;
     const MasterData::Param& player = data->Player[0];
@@ -359,6 +408,7 @@ class Player {
     struct Choice {
       eng::Object* target = nullptr;
       DragObject* succubus = nullptr;
+      int table = -1;
       int cost = 0;
       double perStamina = -1;
     } best;
@@ -385,23 +435,34 @@ class Player {
       const double perStamina = pay / double(std::max(cost, 1));
       if (perStamina > best.perStamina) {
         eng::Object* area = slot->find("DropArea");
-        best = {area ? area : slot, pick, cost, perStamina};
+        best = {area ? area : slot, pick, data->TableNum, cost, perStamina};
       }
     }
     // The best one waits for the stamina rather than spending it on a cheaper customer.
     if (!best.succubus || best.cost > available) return false;
+    waiting_ = "the customer at table " + std::to_string(best.table) + " waits and the stamina (" +
+               std::to_string(available) + ") covers her cost (" + std::to_string(best.cost) + ")";
 
     ButtomTab& roster = *ctrl->ButtomTab;
     const int page = pageOf(*best.succubus->SuccubusParam);
+    const std::string who = "succubus " + std::to_string(best.succubus->SuccubusParam->id);
     if (roster.page() != page || !best.succubus->object()->activeSelf()) {
-      if (!tap(rt_.find(kTabs[page]))) return false;
+      if (!tap(rt_.find(kTabs[page]))) {
+        unserved_ = "the roster tab of " + who + " cannot be pressed";
+        return false;
+      }
       // The row lays its shown slots out in the next frame.
       if (!done_) frame();
       return true;
     }
     eng::Object* from = best.succubus->object();
-    if (!onScreen(from) || !onScreen(best.target)) return false;
+    if (!onScreen(from) || !onScreen(best.target)) {
+      unserved_ = !onScreen(from) ? "the roster slot of " + who + " is off screen"
+                                  : "the table's drop target is off screen";
+      return false;
+    }
     drag(centre(*from), centre(*best.target));
+    unserved_ = "dropping " + who + " there starts no service";
     return true;
   }
 
@@ -423,6 +484,13 @@ class Player {
   double storySince_ = -1;
   double dialogSince_ = -1;
   std::string dialogName_;
+  // The floor's stall watch: who waits (empty when nobody the stamina covers), why she was
+  // not served, since when nothing moved, and the busy tables and payments last seen.
+  std::string waiting_;
+  std::string unserved_;
+  double stallSince_ = 0;
+  int lastBusy_ = 0;
+  int lastPaying_ = 0;
 };
 
 }  // namespace

@@ -5,14 +5,30 @@
 // with the best-paying free succubus it has the stamina for, collects the payments and taps the
 // register now and then.
 //
-// Output, one line each:
-//   opening (id 1): 0:08 game time, total 0:00:08        the opening story ended (id 2 opened)
-//   stage 1 (id 2): 4:37 game time, total 0:04:45        the next stage opened
-//   reached stage 9 (id 10): total 2:13:05 game time, 3.2 s wall, 79850 frames
+// Output, one line each (`succubus-cafe --autoplay --headless --seed 1`, after the line naming
+// the save):
+//   opening (id 1): 0:13 game time, total 0:00:13        the opening story ended (id 2 opened)
+//   stage 1 (id 2): 4:03 game time, total 0:04:16        the next stage opened
+//   stage 2 (id 3): 8:14 game time, total 0:12:31
+//   ...
+//   stage 8 (id 9): 47:31 game time, total 2:34:46
+//   reached stage 9 (id 10): total 2:34:46 game time, 2.6 s wall, 92861 frames
 // A stage's time is M:SS (minutes may pass 59), the total H:MM:SS, both game time. A stage the
-// run started in part-way (a resumed save) says "(resumed)" after its time. Failures:
+// run started in part-way (a resumed save) says "(resumed)" after its time. The "reached" line
+// comes once the floor of the new stage has been entered. Failures:
 //   stuck in stage 3 (id 4): WHY (total H:MM:SS game time, gold G of TARGET)
 //   stopped in stage 3 (id 4): WHY (total …, … s wall, … frames)
+// Stuck is the time limit, a story or dialog that does not end, or a floor that stalls: no
+// service started and no payment for a while although a customer waits whom the stamina covers.
+//
+// Exit codes (AutoplayResult::exitCode): 0 reached, or stopped by the frame hook (the window was
+// closed: the player chose to stop); 1 stuck; 130 interrupted by a signal (Ctrl+C, SIGTERM,
+// SIGHUP, SIGQUIT, a closed pipe), so that a script can tell it from a finished run.
+//
+// Frames are 0.1 s apart. The game keeps its timings on them, with one difference: the arrival
+// timer drops the overshoot of the frame it fires in, so customers come every 4.1 s on 0.1 s
+// frames against 4.0 s at 60 frames a second.
+#include <csignal>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,27 +43,36 @@ namespace app {
 struct AutoplayOptions {
   // Game (and real) seconds per frame.
   double frameSeconds = 0.1;
-  // The run ends once this stage id is open.
+  // The run ends once this stage id is open (one that opens during the run: once its floor has
+  // been entered).
   int untilStageId = 10;
   // Game time after which the run counts as stuck.
   double timeLimitSeconds = 48 * 3600.0;
   // A story that has not ended, or a dialog that has not closed, after this long is stuck.
   double storyLimitSeconds = 1200;
   double dialogLimitSeconds = 180;
+  // The floor has stalled when no service has started and nothing was paid for this long while
+  // a customer waits whom the stamina covers.
+  double stallLimitSeconds = 600;
   // Runs after every frame (a window draws it); false stops the run, `why` saying what stopped
   // it ("the window was closed").
   std::function<bool(std::string& why)> frameHook;
+  // Set (by a signal handler) to end the run as interrupted; read after every frame.
+  const volatile std::sig_atomic_t* interrupted = nullptr;
 };
 
 struct AutoplayResult {
-  enum class End { Reached, Stuck, Stopped };
+  enum class End { Reached, Stuck, Stopped, Interrupted };
   End end = End::Stuck;
   // The last open stage id.
   int stageId = 0;
   double gameSeconds = 0;
   long long frames = 0;
-  // 0 when the stage was reached or the run was stopped, 1 when stuck.
-  int exitCode() const { return end == End::Stuck ? 1 : 0; }
+  // 0 when the stage was reached or the run was stopped, 1 when stuck, 130 when interrupted.
+  int exitCode() const {
+    if (end == End::Stuck) return 1;
+    return end == End::Interrupted ? 130 : 0;
+  }
 };
 
 // Plays on a runtime whose start-up scene has loaded (the app's first frame has run), advancing
