@@ -381,17 +381,32 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// A HOME and a TMPDIR of the test's own, empty, for the length of one test.
+struct TempHome {
+  explicit TempHome(const char* name)
+      : base(fs::path(::testing::TempDir()) / name),
+        home(clean(base) / "home"),
+        tmp(base / "tmp"),
+        homeEnv("HOME", made(home)),
+        xdgEnv("XDG_DATA_HOME", (home / "xdg").string()),
+        tmpEnv("TMPDIR", made(tmp)) {}
+  static fs::path clean(const fs::path& p) {
+    fs::remove_all(p);
+    return p;
+  }
+  static std::string made(const fs::path& p) {
+    fs::create_directories(p);
+    return p.string();
+  }
+  fs::path base, home, tmp;
+  ScopedEnv homeEnv, xdgEnv, tmpEnv;
+};
+
 // Without --data-dir the player's save is left alone: the run plays in a temporary folder of
 // its own and removes it. With --data-dir it plays that save and a second run goes on from it.
 TEST(AutoplayTest, TheAutoplayKeepsOffThePlayersSave) {
-  const fs::path base = fs::path(::testing::TempDir()) / "autoplay-home";
-  fs::remove_all(base);
-  const fs::path home = base / "home", tmp = base / "tmp";
-  fs::create_directories(home);
-  fs::create_directories(tmp);
-  ScopedEnv homeEnv("HOME", home.string());
-  ScopedEnv xdgEnv("XDG_DATA_HOME", (home / "xdg").string());
-  ScopedEnv tmpEnv("TMPDIR", tmp.string());
+  TempHome dirs("autoplay-home");
+  const fs::path &base = dirs.base, &home = dirs.home, &tmp = dirs.tmp;
 
   app::Options options;
   options.autoplay = true;
@@ -432,14 +447,8 @@ TEST(AutoplayTest, TheAutoplayKeepsOffThePlayersSave) {
 // Any stop signal ends the run cleanly: exit 130, one line saying so, the temporary save gone,
 // and the signals as they were before the run. One ignored on entry (nohup) stays ignored.
 TEST(AutoplayTest, AStopSignalEndsTheRunAndRemovesItsTemporarySave) {
-  const fs::path base = fs::path(::testing::TempDir()) / "autoplay-signal";
-  fs::remove_all(base);
-  const fs::path home = base / "home", tmp = base / "tmp";
-  fs::create_directories(home);
-  fs::create_directories(tmp);
-  ScopedEnv homeEnv("HOME", home.string());
-  ScopedEnv xdgEnv("XDG_DATA_HOME", (home / "xdg").string());
-  ScopedEnv tmpEnv("TMPDIR", tmp.string());
+  TempHome dirs("autoplay-signal");
+  const fs::path &base = dirs.base, &home = dirs.home, &tmp = dirs.tmp;
   app::Options options;
   options.autoplay = true;
   options.headless = true;
