@@ -79,21 +79,35 @@ def text_window():
 def name_plate():
     """400 x 96: a crimson plate with a gold rim, hearts at both ends, the name in the middle."""
     W, H = 400, 96
-    d = Doc(W, H)
-    x, y, w, h, r = 5, 3, W - 10, H - 13, 30
-    body = d.lin([(0, P["crimson3"]), (0.5, P["crimson2"]), (1, P["crimson1"])])
-    ix, iy, iw, ih, ir = _rimmed(d, x, y, w, h, r, 7, body)
-    clip = d.clip(f'<path d="{rrect_path(ix, iy, iw, ih, ir)}"/>')
-    d.add(f'<g clip-path="{clip}"><rect x="{ix}" y="{iy}" width="{iw}" height="{ih}" '
-          f'fill="{ui.damask(d, P["gold4"], 0.08, 36)}"/>{_gloss(d, ix, iy, iw, ih, ir)}</g>')
-    d.add(_inner_line(ix, iy, iw, ih, ir, 7))
+    d, (ix, iy, iw, ih, ir) = _small_plate(W, H, "crimson", lambda d, ix, iy, iw, ih, ir: "")
     cy = iy + ih / 2
     for sx in (-1, 1):
         hx = W / 2 + sx * (iw / 2 - 20)
         d.add(f'<path d="{heart_path(hx, cy, 8)}" fill="{ui.gold_fill(d, hx - 8, cy - 8, 16, 16)}" '
               f'stroke="{P["gold0"]}" stroke-width="1.5"/>')
-    d.add(f'<path d="{sparkle_path(x + r * 0.8, y + 4, 8)}" fill="{P["white"]}" opacity="0.9"/>')
+    _plate_sparkle(d)
     return d.svg()
+
+
+def _small_plate(W, H, tone, shade, gloss=None):
+    """The name plate's and the skip button's body: a gold-rimmed plate in tones tone1..3 with
+    a faint damask, whatever `shade` adds inside, a gloss and an inner line."""
+    d = Doc(W, H)
+    x, y, w, h, r = 5, 3, W - 10, H - 13, 30
+    body = d.lin([(0, P[tone + "3"]), (0.5, P[tone + "2"]), (1, P[tone + "1"])])
+    ix, iy, iw, ih, ir = _rimmed(d, x, y, w, h, r, 7, body)
+    clip = d.clip(f'<path d="{rrect_path(ix, iy, iw, ih, ir)}"/>')
+    pattern = ui.damask(d, P["gold4"], 0.08, 36)
+    inside = shade(d, ix, iy, iw, ih, ir)
+    shine = _gloss(d, ix, iy, iw, ih, ir) if gloss is None else _gloss(d, ix, iy, iw, ih, ir, gloss)
+    d.add(f'<g clip-path="{clip}"><rect x="{ix}" y="{iy}" width="{iw}" height="{ih}" '
+          f'fill="{pattern}"/>{inside}{shine}</g>')
+    d.add(_inner_line(ix, iy, iw, ih, ir, 7))
+    return d, (ix, iy, iw, ih, ir)
+
+
+def _plate_sparkle(d):
+    d.add(f'<path d="{sparkle_path(5 + 30 * 0.8, 3 + 4, 8)}" fill="{P["white"]}" opacity="0.9"/>')
 
 
 def title_plate():
@@ -138,17 +152,13 @@ def next_arrow():
 def skip_button():
     """210 x 96: a small purple button; the game writes スキップ on it."""
     W, H = 210, 96
-    d = Doc(W, H)
-    x, y, w, h, r = 5, 3, W - 10, H - 13, 30
-    body = d.lin([(0, P["purple3"]), (0.5, P["purple2"]), (1, P["purple1"])])
-    ix, iy, iw, ih, ir = _rimmed(d, x, y, w, h, r, 7, body)
-    clip = d.clip(f'<path d="{rrect_path(ix, iy, iw, ih, ir)}"/>')
-    d.add(f'<g clip-path="{clip}"><rect x="{ix}" y="{iy}" width="{iw}" height="{ih}" '
-          f'fill="{ui.damask(d, P["gold4"], 0.08, 36)}"/>'
-          f'<rect x="{ix}" y="{iy + ih - 18}" width="{iw}" height="18" fill="{P["purple0"]}" opacity="0.35"/>'
-          f'{_gloss(d, ix, iy, iw, ih, ir, 0.45)}</g>')
-    d.add(_inner_line(ix, iy, iw, ih, ir, 7))
-    d.add(f'<path d="{sparkle_path(x + r * 0.8, y + 4, 8)}" fill="{P["white"]}" opacity="0.9"/>')
+
+    def lower_shade(d, ix, iy, iw, ih, ir):
+        return (f'<rect x="{ix}" y="{iy + ih - 18}" width="{iw}" height="18" '
+                f'fill="{P["purple0"]}" opacity="0.35"/>')
+
+    d, _ = _small_plate(W, H, "purple", lower_shade, 0.45)
+    _plate_sparkle(d)
     return d.svg()
 
 
