@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ChildArgs.h"
 
 namespace fs = std::filesystem;
 
@@ -35,18 +35,7 @@ struct Run {
 Run spawnGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
   std::vector<std::string> argStore{binary().string()};
   argStore.insert(argStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argStore) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) {
-    const std::string kv = *e;
-    if (!env.contains(kv.substr(0, kv.find('=')))) envStore.push_back(kv);
-  }
-  for (auto& [k, v] : env) envStore.push_back(k + "=" + v);
-  std::vector<char*> envp;
-  for (auto& e : envStore) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  testsupport::ChildArgs child(std::move(argStore), env);
 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
@@ -54,7 +43,7 @@ Run spawnGame(const std::vector<std::string>& args, const std::map<std::string, 
   posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   Run r;
-  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) == 0) {
+  if (posix_spawn(&pid, child.argv()[0], &fa, nullptr, child.argv(), child.envp()) == 0) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) == pid) {

@@ -27,9 +27,8 @@
 #include "game/ads/DialogAdvertising.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/Startup.h"
+#include "tests/support/ChildArgs.h"
 #include "tests/support/ShopWorld.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -510,22 +509,10 @@ TEST(AutoplayTest, AStopSignalEndsTheRunAndRemovesItsTemporarySave) {
 class AutoplayProcess {
  public:
   explicit AutoplayProcess(const fs::path& base) {
-    std::vector<std::string> argStore{SUCCUBUS_BINARY, "--autoplay", "--headless", "--seed", "1"};
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-      const std::string kv = *e;
-      const std::string key = kv.substr(0, kv.find('='));
-      if (key != "HOME" && key != "XDG_DATA_HOME" && key != "TMPDIR" && key != "SUCCUBUS_ASSETS")
-        envStore.push_back(kv);
-    }
-    envStore.push_back("HOME=" + (base / "home").string());
-    envStore.push_back("TMPDIR=" + (base / "tmp").string());
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    testsupport::ChildArgs child(
+        {SUCCUBUS_BINARY, "--autoplay", "--headless", "--seed", "1"},
+        {{"HOME", (base / "home").string()}, {"TMPDIR", (base / "tmp").string()}},
+        {"XDG_DATA_HOME", "SUCCUBUS_ASSETS"});
 
     int fds[2];
     if (::pipe(fds) != 0) return;
@@ -546,7 +533,7 @@ class AutoplayProcess {
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    if (posix_spawn(&pid_, argv[0], &fa, &attr, argv.data(), envp.data()) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, child.argv()[0], &fa, &attr, child.argv(), child.envp()) != 0) pid_ = -1;
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     ::close(fds[1]);

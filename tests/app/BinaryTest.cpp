@@ -21,9 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ChildArgs.h"
 #include "tests/support/Png.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -54,29 +53,15 @@ class Process {
       : outFile_(dir / "stdout.txt"), errFile_(dir / "stderr.txt") {
     std::vector<std::string> argStore{SUCCUBUS_BINARY};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
     // The test's own environment, without a data home that could reach the real save.
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-      const std::string kv = *e;
-      const std::string key = kv.substr(0, kv.find('='));
-      if (!env.contains(key) && key != "XDG_DATA_HOME" && key != "SUCCUBUS_ASSETS")
-        envStore.push_back(kv);
-    }
-    for (auto& [k, v] : env) envStore.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
+    testsupport::ChildArgs child(std::move(argStore), env, {"XDG_DATA_HOME", "SUCCUBUS_ASSETS"});
 
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int rc = posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid_, child.argv()[0], &fa, nullptr, child.argv(), child.envp());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) pid_ = -1;
   }
