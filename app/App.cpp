@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/Window.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
 #include "engine/time/Clock.h"
@@ -313,6 +314,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
                            : static_cast<std::uint64_t>(
                                  std::chrono::system_clock::now().time_since_epoch().count()));
     eng::Runtime rt(clock, random);
+    if (settings.Offline) rt.service<eng::Reachability>().force(false);
     rt.setPrefs(prefs.get());
     rt.setResources(&resources);
     if (window)

@@ -85,6 +85,8 @@ StartupSettings parseConfig(std::string_view text, const std::string& fileLabel,
       r.boolean(key, value, s.ToPutStaminaAdEveryTime);
     } else if (k == "Production") {
       r.boolean(key, value, s.Production);
+    } else if (k == "Offline") {
+      r.boolean(key, value, s.Offline);
     } else if (k == "AdID") {
       r.string(key, value, s.AdID);
     } else if (k == "AdUnit") {

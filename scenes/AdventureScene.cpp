@@ -103,9 +103,8 @@ void buildAdventureScene(eng::Scene& s) {
   if (eng::Object* text = skip->object()->find("Label"))
     text->getComponent<eng::Label>()->wrap = false;
 
-  eng::Image* banner = image(root, "Banner", "Sprites/Story/Banner", {1080, 160}, {0, -880});
-  banner->raycastTarget = false;  // the house banner opens nothing: a tap on it reads on
-  auto* ads = banner->object()->addComponent<GoogleAds>();
+  // The ad network draws the banner itself, at the bottom of the screen.
+  auto* ads = root->createChild("GoogleAds")->addComponent<GoogleAds>();
 
   eng::Object* cover = loadingCover(s, "StoryLoading");
 

@@ -227,6 +227,32 @@ Controller newSuccubusController() {
   return c;
 }
 
+Controller advertisingController() {
+  static const Controller c = [] {
+    const eng::Vec2 gone{-kAdPanelAway.x, kAdPanelAway.y};
+    eng::AnimationClip rest = clip("Rest", 0.1f);
+    rest.anchoredPosition.push_back({"Panel", {{0.0f, kAdPanelAway}}});
+    rest.active.push_back({"Dim", {{0.0f, false}}});
+    eng::AnimationClip in = clip("ProfileIn", 0.4f);
+    in.active.push_back({"Dim", {{0.0f, true}}});
+    in.alpha.push_back({"Dim", {{0.0f, 0}, {0.2f, kAdDimAlpha}}});
+    in.anchoredPosition.push_back({"Panel",
+                                   {{0.0f, kAdPanelAway},
+                                    {0.28f, kAdPanelShown + eng::Vec2{-40, 0}},
+                                    {0.4f, kAdPanelShown}}});
+    eng::AnimationClip out = clip("ProfileOut", 0.3f);
+    out.anchoredPosition.push_back({"Panel", {{0.0f, kAdPanelShown}, {0.3f, gone}}});
+    out.alpha.push_back({"Dim", {{0.0f, kAdDimAlpha}, {0.3f, 0}}});
+    out.active.push_back({"Dim", {{0.0f, true}, {0.3f, false}}});
+    return eng::AnimatorController::Builder()
+        .state("Rest", rest)
+        .state("ProfileIn", in)
+        .state("ProfileOut", out)
+        .build();
+  }();
+  return c;
+}
+
 Controller sparkleController() {
   static const Controller c = [] {
     eng::AnimationClip twinkle = clip("Twinkle", 1.2f, true);

@@ -1,5 +1,5 @@
 // The shop floor's dialogs: the new adventurer, the new succubus, the tutorial and the
-// stamina notice. Each draws on its own layer above the floor's mask.
+// ad bonus. Each draws on its own layer above the floor's mask.
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -17,6 +17,11 @@
 namespace scenes::maingame {
 
 namespace {
+
+// The ad-bonus dialog's counter is outlined in gold on its crimson ribbon; the next bonus is
+// written in a muted plum, quieter than this one's.
+constexpr eng::Color kOutlineGold{0.85f, 0.64f, 0.25f, 1};
+constexpr eng::Color kInkMuted{0.36f, 0.28f, 0.45f, 1};
 
 eng::Object* dialogRoot(eng::Object* parent, const char* name) {
   eng::Object* root = container(parent, name, kCanvasSize);
@@ -155,21 +160,63 @@ eng::Object* buildTutorial(eng::Object* parent) {
   return root;
 }
 
-// Until the ad bonus exists, a drop without the stamina for it explains itself here.
+// The ad-bonus dialog: the counter ribbon, what this view earns and what the next one will,
+// and the watch button. The root stays active; at rest the panel waits off screen and the dim
+// is off, and the controller slides them in and out together. The texts below are what a first
+// view shows; the dialog writes its own on opening.
 eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Object* root = dialogRoot(parent, "DialogAdvertising");
-  dim(root);
   auto* dialog = root->addComponent<DialogAdvertising>();
-  eng::Object* panel =
-      image(root, "Panel", "Sprites/UI/DialogPanel", {920, 680}, {0, 40})->object();
-  title(panel, "TitleText", "スタミナが足りません", {0, 280}, 50);
-  eng::Label* body =
-      label(panel, "BonusText", "少し待つと回復します", {800, 200}, {0, 40}, 44, kInkBrown);
-  dialog->BonusText = body;
-  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる", 48,
+  auto* anim = root->addComponent<eng::Animator>();
+  anim->controller = advertisingController();
+  dialog->SlideAnima = anim;
+
+  eng::Object* shade = container(root, "Dim", kCanvasSize);
+  dim(shade);
+  shade->getComponent<eng::Image>()->color.a = kAdDimAlpha;
+  shade->setActive(false);
+
+  eng::Object* panel = image(root, "Panel", "Sprites/Dialog/AdPanel", {940, 1460})->object();
+  panel->setAnchoredPosition(kAdPanelAway);
+
+  eng::Object* ribbon =
+      decor(panel, "Ribbon", "Sprites/Dialog/AdRibbon", {900, 190}, {0, 700})->object();
+  eng::Label* times = label(ribbon, "AdTimes", "1回目 BONUS", {640, 110}, {0, 18}, 60);
+  times->bold = true;
+  times->outline = kOutlineGold;
+  dialog->AdTimes = times;
+
+  title(panel, "TitleText", "スタミナが足りません", {0, 530}, 56);
+  label(panel, "LeadText", "動画を見てボーナスをもらおう！", {860, 70}, {0, 388}, 40, kInkBrown)
+      ->bold = true;
+
+  eng::Object* bonus =
+      decor(panel, "BonusBox", "Sprites/Dialog/AdBonusBox", {840, 360}, {0, 120})->object();
+  title(bonus, "Caption", "今回のボーナス", {0, 146}, 36)->object()->setSize({340, 60});
+  eng::Label* bonusText =
+      label(bonus, "BonusText", "最大スタミナ全回復\n最大スタミナ＋1\nリリムの手作りクッキー",
+            {760, 260}, {0, -22}, 44, kInkBrown);
+  bonusText->bold = true;
+  dialog->BonusText = bonusText;
+
+  eng::Object* next =
+      decor(panel, "NextBox", "Sprites/Dialog/AdNextBox", {780, 270}, {0, -200})->object();
+  title(next, "Caption", "次回のボーナス", {0, 105}, 30)->object()->setSize({300, 50});
+  dialog->NextBonusText = label(next, "NextBonusText",
+                                "最大スタミナ全回復\n最大スタミナ＋1\nミスティの特製ハーブティー",
+                                {720, 200}, {0, -20}, 34, kInkMuted);
+
+  eng::Button* watch = button(panel, "WatchButton", "Sprites/Dialog/AdWatchButton", {600, 170},
+                              {0, -455}, "動画を見る", 60, ButtonDown::SE::OK_SE);
+  // The label sits right of the video badge at the button's left end.
+  eng::Object* watchLabel = watch->object()->find("Label");
+  watchLabel->setSize({420, 140});
+  watchLabel->setAnchoredPosition({62, 4});
+  watch->onClick.add(dialog, &DialogAdvertising::AdvertisingCloseSlideOut);
+
+  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
       ->onClick.add(dialog, &DialogAdvertising::CloseSlideOut);
-  root->setActive(false);
   return root;
 }
 

@@ -128,6 +128,13 @@ Controller newCharacterController();
 // The new-succubus dialog: "NewSuccubusIn" grows her picture in (the sparkles start halfway,
 // its end accepts a close), "ProfileOut" shrinks it away; it rests off screen.
 Controller newSuccubusController();
+// The ad-bonus dialog: "ProfileIn" switches its "Dim" on and slides the panel in with a small
+// overshoot, "ProfileOut" slides it away and switches the dim off at its end; at rest ("Rest",
+// its first state) the panel waits off screen at kAdPanelAway and the dim is off.
+Controller advertisingController();
+inline constexpr eng::Vec2 kAdPanelAway{1300, -30};
+inline constexpr eng::Vec2 kAdPanelShown{0, -30};
+inline constexpr float kAdDimAlpha = 0.6f;
 // Looping sparkles and rays.
 Controller sparkleController();
 Controller raysController();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/AdventureScene.h"
+#include "scenes/HouseAds.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/StartupScene.h"
@@ -11,6 +12,7 @@
 namespace scenes {
 
 void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
+  registerHouseAds(rt);
   rt.registerScene(kStartupScene,
                    [&rt, settings](eng::Scene& s) { buildStartupScene(rt, s, settings); });
   rt.registerScene("title", buildTitleScene);

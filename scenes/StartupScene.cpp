@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
+#include "game/ads/GoogleAdMobReward.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/ImageListData.h"
 #include "game/data/MasterTableLoader.h"
@@ -64,6 +65,10 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   // Its awake() runs when the scene activates; the managers below are active by then.
   auto* startup = root->addComponent<Startup>();
   static_cast<StartupSettings&>(*startup) = settings;
+
+  // The rewarded video is asked for at start and kept loaded for the whole run; it wakes after
+  // the start-up object, whose switches pick its ad unit.
+  s.createRoot("GoogleAdMobReward")->addComponent<GoogleAdMobReward>();
 }
 
 }  // namespace scenes

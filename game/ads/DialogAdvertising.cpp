@@ -1,46 +1,153 @@
 #include "game/ads/DialogAdvertising.h"
 
+#include <iostream>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Label.h"
+#include "game/ads/GoogleAdMobReward.h"
+#include "game/data/CommonFunction.h"
+#include "game/data/SceneType.h"
 #include "game/data/UserData.h"
 #include "game/shop/MainGameCtrl.h"
-#include "game/sound/AudioUtil.h"
 
 namespace {
+
+const char* const kRefill = "最大スタミナ全回復\n";
 
 MainGameCtrl* shopController(eng::Runtime& rt) {
   eng::Object* ctrl = rt.find("MainCtrl");
   return ctrl ? ctrl->getComponent<MainGameCtrl>() : nullptr;
 }
 
-}  // namespace
-
-void DialogAdvertising::awake() {
-  // Laid out shown or hidden, the panel stays out of sight until a refused drop opens it.
-  if (IsClosed) object()->setActive(false);
+void setText(const eng::Ref<eng::Label>& label, std::string text) {
+  if (eng::Label* l = label.get()) l->text = std::move(text);
 }
 
-void DialogAdvertising::Initialization() {
-  IsClosed = false;
-  object()->setActive(true);
-  if (!holding.running()) holding = startRoutine(_holdFloor());
+std::string bonusLines(const MasterData::Param& row) {
+  return kRefill + row.explain + "\n" + row.profession;
+}
+
+MasterData::Param* firstUnclaimed(std::vector<MasterData::Param>& bonus) {
+  for (MasterData::Param& row : bonus)
+    if (!row.opening) return &row;
+  return nullptr;
+}
+
+// Claims the bonus the view has earned, and plays the arrival story of the succubus it brings.
+// It works on the saved tables alone, so a reward that comes when the dialog has gone is still
+// given and saved whole. The row claimed is the first unclaimed one at this moment: the one the
+// dialog showed, and never one claimed already.
+void giveReward(eng::Runtime& rt) {
   UserData* ud = UserData::Instance();
-  AudioUtil::PlayEffect(runtime(), "NG_SE",
-                        ud && !ud->Player.empty() ? float(ud->Player[0].number2) : 0.f);
+  if (!ud || ud->Player.empty()) return;
+  MasterData::Param& player = ud->Player[0];
+  MasterData::Param* bonus = firstUnclaimed(ud->Bonus);
+  if (!bonus) {
+    // Every bonus was claimed meanwhile: the view still earns what the last ones give.
+    player.stamina_limit += 1;
+    player.stamina_now = player.stamina_limit;
+    ud->SetSavePlayer();
+    return;
+  }
+  bonus->opening = true;
+  player.stamina_limit += bonus->attribute;
+  player.stamina_now = player.stamina_limit;
+  MasterData::Param* succubus = nullptr;
+  if (bonus->number1 != 0) {
+    if (bonus->number1 >= 1 && std::size_t(bonus->number1) <= ud->Succubus.size()) {
+      succubus = &ud->Succubus[std::size_t(bonus->number1 - 1)];
+      succubus->opening = true;
+    } else {
+      std::cerr << "warning: bonus " << bonus->id << " names succubus " << bonus->number1
+                << ", who does not exist; no one joins\n";
+    }
+  }
+  ud->SetSaveSuccubus();
+  ud->SetSavePlayer();
+  ud->SetBonus();
+  if (!succubus) return;
+
+  CommonFunction* common = CommonFunction::Instance();
+  if (!common) return;
+  common->whereFromAdventureWithIs = SceneName(SceneType::main_game);
+  common->DoNotMove = true;
+  rt.loadSceneAsync(SceneName(SceneType::adventure), eng::LoadMode::Single);
+  common->MoveAdventure(int(succubus->number3) + 100, nullptr);
+}
+
+}  // namespace
+
+void DialogAdvertising::Initialization() {
+  UserData* ud = UserData::Instance();
+  if (!ud) return;
+  bounusData = nullptr;
+  nextBounsData = nullptr;
+  // No rows at all reads as every row claimed.
+  if (ud->Bonus.empty()) Complete = true;
+  for (std::size_t i = 0; i < ud->Bonus.size(); ++i) {
+    MasterData::Param& row = ud->Bonus[i];
+    if (row.opening) {
+      Complete = true;
+      continue;
+    }
+    bounusData = &row;
+    nextBounsData = i + 1 < ud->Bonus.size() ? &ud->Bonus[i + 1] : nullptr;
+    Complete = false;
+    break;
+  }
+
+  if (!bounusData && Complete) {
+    setText(AdTimes, "いっぱい見ました回");
+    setText(BonusText, "最大スタミナ全回復\n最大スタミナ1増加");
+  } else if (bounusData) {
+    setText(AdTimes, std::to_string(bounusData->id) + "回目 BONUS");
+    setText(BonusText, bonusLines(*bounusData));
+    // The last row has no bonus after it: the line stays empty.
+    setText(NextBonusText, nextBounsData ? bonusLines(*nextBounsData) : std::string());
+  }
+  IsClosed = false;
+  if (SlideAnima) SlideAnima->play("ProfileIn");
+  if (!holding.running()) holding = startRoutine(_holdFloor());
 }
 
 void DialogAdvertising::CloseSlideOut() {
-  IsClosed = true;
-  object()->setActive(false);
+  _slideOut();
 }
 
 void DialogAdvertising::AdvertisingCloseSlideOut() {
-  CloseSlideOut();
+  // On its way out (a second tap of a double tap) the dialog gives nothing more.
+  if (IsClosed) return;
+  if (Complete) {
+    UserData* ud = UserData::Instance();
+    if (ud && !ud->Player.empty()) {
+      MasterData::Param& player = ud->Player[0];
+      player.stamina_limit += 1;
+      player.stamina_now = player.stamina_limit;
+      ud->SetSavePlayer();
+    }
+    _slideOut();
+    return;
+  }
+  GoogleAdMobReward* ads = GoogleAdMobReward::instance();
+  if (!ads) return;
+  eng::Ref<DialogAdvertising> self(this);
+  eng::Runtime* rt = &runtime();
+  ads->Show([self, rt] {
+    giveReward(*rt);
+    if (DialogAdvertising* dialog = self.get()) dialog->_slideOut();
+  });
+}
+
+void DialogAdvertising::_slideOut() {
+  IsClosed = true;
+  if (SlideAnima) SlideAnima->play("ProfileOut");
 }
 
 eng::Routine DialogAdvertising::_holdFloor() {
   // The shop controller clears its hold every frame from its own three dialogs; routines run
-  // after every update, so setting it again here keeps the side menu shut behind the panel.
+  // after every update, so setting it again here keeps the side menu shut behind the dialog.
   while (!IsClosed) {
     if (MainGameCtrl* ctrl = shopController(runtime())) ctrl->doNotEnterShop = true;
     co_await eng::NextFrame{};

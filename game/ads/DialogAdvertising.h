@@ -1,12 +1,15 @@
 #pragma once
-// Stand-in for the ad-bonus dialog until the ads issue replaces it: a refused drop (short
-// stamina) shows this panel, which says so and holds the floor until its close button hides it.
-// It keeps the name and the operations the drop and the layout call.
+// The ad-bonus dialog on the shop floor: a drop without the stamina for it slides it in. It
+// counts the views, shows the bonus the next rewarded video earns and the one after it, and
+// its watch button shows the video (or, once every bonus is claimed, gives +1 maximum stamina
+// and a full refill at once). The reward refills stamina to the raised maximum, claims the
+// bonus and may bring a succubus, whose arrival story then plays.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/data/MasterData.h"
 
 namespace eng {
 class Animator;
@@ -15,27 +18,28 @@ class Label;
 
 class DialogAdvertising : public eng::ComponentT<DialogAdvertising> {
  public:
-  // Set in the scene; the stand-in leaves them as laid out.
+  // Set in the scene.
   eng::Ref<eng::Label> AdTimes;
   eng::Ref<eng::Label> BonusText;
   eng::Ref<eng::Label> NextBonusText;
-  eng::Ref<eng::Animator> SlideAnima;
+  eng::Ref<eng::Animator> SlideAnima;  // "ProfileIn", "ProfileOut"
 
-  // True while the panel is hidden.
+  MasterData::Param* bounusData = nullptr;
+  MasterData::Param* nextBounsData = nullptr;
+  bool Complete = false;
+
+  // True from "ProfileOut" until the next opening; the floor stays on hold while false.
   bool IsClosed = true;
 
-  // Shows the panel (again, when already shown) and plays "NG_SE".
   void Initialization();
-  // The close button: hides the panel.
   void CloseSlideOut();
-  // The watch button of the real dialog; the stand-in only closes.
   void AdvertisingCloseSlideOut();
   void ClosingFlag() {}
 
-  void awake() override;
   bool receive(const std::string& message) override;
 
  private:
+  void _slideOut();
   eng::Routine _holdFloor();
   eng::RoutineHandle holding;
 };

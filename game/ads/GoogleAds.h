@@ -1,10 +1,22 @@
 #pragma once
-// The house banner at the bottom of the story screen, standing where the ad layer's banner will
-// go until the ad layer exists: it only knows how to get out of the way.
+// The banner of a screen: starts the ad network when its scene starts and shows a banner at
+// the bottom of the screen until the screen ends it.
+#include <memory>
+
+#include "engine/ads/BannerView.h"
 #include "engine/core/Component.h"
 
 class GoogleAds : public eng::ComponentT<GoogleAds> {
  public:
-  // Hides the banner (switches its object off).
+  GoogleAds() = default;
+  // A copy starts without a banner of its own.
+  GoogleAds(const GoogleAds&) : eng::ComponentT<GoogleAds>() {}
+  GoogleAds& operator=(const GoogleAds&) = delete;
+
+  std::unique_ptr<eng::ads::BannerView> bannerView;
+
+  void start() override;
+  void RequestBanner();
+  // Hides and destroys the banner.
   void BannerEnd();
 };

@@ -13,4 +13,5 @@ struct StartupSettings {
   std::string AdID;
   std::string AdUnit;
   std::string AdReward;
+  bool Offline = false;  // the device starts offline, for playing the ads' retry path
 };

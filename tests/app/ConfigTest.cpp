@@ -36,6 +36,7 @@ Production = true
 AdID = "app-id"
 AdUnit = "unit-id"
 AdReward = "reward-id"
+Offline = true
 )",
                                         "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
@@ -46,6 +47,7 @@ AdReward = "reward-id"
   EXPECT_EQ(s.AdID, "app-id");
   EXPECT_EQ(s.AdUnit, "unit-id");
   EXPECT_EQ(s.AdReward, "reward-id");
+  EXPECT_TRUE(s.Offline);
 }
 
 TEST(ConfigTest, AnEmptyFileGivesTheDefaults) {
@@ -53,7 +55,7 @@ TEST(ConfigTest, AnEmptyFileGivesTheDefaults) {
   const StartupSettings s = parseConfig("", "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
   EXPECT_EQ(s.StartSceneType, SceneType::title);
-  EXPECT_FALSE(s.ServiceSkip || s.ToPutStaminaAdEveryTime || s.Production);
+  EXPECT_FALSE(s.ServiceSkip || s.ToPutStaminaAdEveryTime || s.Production || s.Offline);
   EXPECT_TRUE(s.AdID.empty() && s.AdUnit.empty() && s.AdReward.empty());
 }
 
@@ -70,6 +72,7 @@ TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {
       {"StartSceneType = \"lobby\"", {"c.toml:2:", "no scene named \"lobby\"", "\"title\""}},
       {"StartSceneType = 3", {"c.toml:2:", "StartSceneType must be a scene name"}},
       {"AdUnit = 12345", {"c.toml:2:", "AdUnit must be a string"}},
+      {"Offline = \"yes\"", {"c.toml:2:", "Offline must be true or false", "false"}},
       {"[Ads]\nAdID = \"x\"", {"c.toml:2:", "unknown key \"Ads\""}},
   };
   for (const auto& c : cases) {
@@ -82,6 +85,7 @@ TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {
     EXPECT_TRUE(s.Production) << "the good line before the bad one is kept: " << c.badLine;
     EXPECT_EQ(s.StartSceneType, SceneType::title);
     EXPECT_FALSE(s.ServiceSkip);
+    EXPECT_FALSE(s.Offline);
   }
 }
 

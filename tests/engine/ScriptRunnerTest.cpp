@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/ScriptRunner.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -331,6 +333,34 @@ TEST_F(ScriptRunnerTest, QuitEndsTheScriptAtOnce) {
   EXPECT_EQ(rt.time().frameCount - frames0, 2);
 }
 
+TEST_F(ScriptRunnerTest, NetworkForcesTheReachabilityAndAutoReadsTheMachineAgain) {
+  auto& net = rt.service<Reachability>();
+  bool machine = true;
+  net.setProbe([&] { return machine; });
+  struct Case {
+    std::string line;
+    bool machine;
+    std::optional<bool> forced;
+    bool online;
+  };
+  const std::vector<Case> cases = {
+      {"network offline", true, false, false},
+      {"network online", false, true, true},
+      {"network auto", false, std::nullopt, false},
+      {"network auto", true, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    machine = c.machine;
+    ASSERT_EQ(run(c.line + "\n"), 0) << c.line << ": " << err.str();
+    EXPECT_EQ(net.forced(), c.forced) << c.line;
+    EXPECT_EQ(net.online(), c.online) << c.line;
+  }
+  // Forced states hold whatever the machine does, until auto.
+  ASSERT_EQ(run("network offline\nframes 3\n"), 0) << err.str();
+  machine = true;
+  EXPECT_FALSE(net.online());
+}
+
 TEST(ScriptWordsTest, QuotesKeepSpacesAndEscapes) {
   struct Case {
     std::string line;
@@ -376,6 +406,10 @@ TEST(ScriptParseTest, MalformedLinesNameFileAndLine) {
       {"pref", "usage: pref KEY"},
       {"screenshot shot.jpg", "screenshot needs a FILE.png"},
       {"quit now", "usage: quit"},
+      {"network", "usage: network online|offline|auto"},
+      {"network online now", "usage: network online|offline|auto"},
+      {"network maybe", "network needs online, offline or auto, not maybe"},
+      {"network Online", "network needs online, offline or auto"},
       {"expect A text \"open", "unterminated quoted string"},
       {"expect A text ab\"c\"", "a quote inside a word"},
       {"expect A text \"ab\"c", "a quoted string must be followed by a blank"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
@@ -294,12 +295,14 @@ TEST_F(AdventureCtrlTest, SkipAsksFirstAndYesEndsTheStory) {
 
   skip(false);
   w.step();
-  eng::Object* banner = part("Banner");
-  ASSERT_NE(banner, nullptr);
+  seconds(0.5);
+  auto& ads = w.rt.service<eng::ads::AdNetwork>();
+  ASSERT_EQ(ads.banners().size(), 1u);
+  ASSERT_NE(ads.banners()[0]->strip(), nullptr);
   EXPECT_EQ(part("DialogBoxYseNo(Clone)"), nullptr) << "no: the dialog goes away";
   EXPECT_TRUE(storyOpen());
   EXPECT_EQ(text(name), "語り手2");
-  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_TRUE(ads.banners()[0]->strip()->activeInHierarchy());
 
   tap(std::string(kStory) + "/SkipButton");
   w.step(2);
@@ -312,7 +315,7 @@ TEST_F(AdventureCtrlTest, SkipAsksFirstAndYesEndsTheStory) {
   tap(dialog->find("ImageDialog/DecisionButton"));
   // On the answer, before the next frame moves away: the banner goes and the cover comes up.
   ASSERT_TRUE(storyOpen());
-  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_TRUE(ads.banners().empty());
   eng::Object* cover = at("StoryLoading");
   ASSERT_NE(cover, nullptr);
   EXPECT_TRUE(cover->activeSelf());

@@ -23,7 +23,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 #include "game/data/CommonFunction.h"
+#include "scenes/HouseAds.h"
 #include "scenes/Scenes.h"
+#include "scenes/Widgets.h"
 #include "tests/support/EngineWorld.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +131,18 @@ TEST_F(FontCoverageTest, EveryLaidOutLabelHasGlyphs) {
   skip->getComponent<eng::Button>()->onClick.invoke();
   w.step(2);
   collectLoaded();
+  expectCovered(texts);
+}
+
+TEST_F(FontCoverageTest, EveryHouseAdTextHasGlyphs) {
+  testsupport::EngineWorld w;
+  eng::Object* stage = scenes::canvasRoot(w.rt.persistentScene(), "Stage");
+  eng::Object* video = scenes::container(stage, "RewardedVideo", scenes::kCanvasSize);
+  scenes::buildRewardedVideo(*video, true);
+  eng::Object* banner = scenes::container(stage, "Banner", {1080, 150});
+  scenes::buildBanner(*banner, true, {1080, 150});
+  std::vector<Text> texts;
+  collectLabels(*stage, "house ads", texts);
   expectCovered(texts);
 }
 

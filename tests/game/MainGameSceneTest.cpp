@@ -6,16 +6,23 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL_surface.h>
+
 #include "engine/anim/Animator.h"
+#include "engine/backend/sdl/Fonts.h"
+#include "engine/backend/sdl/Libraries.h"
+#include "engine/backend/sdl/TextRender.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ads/DialogAdvertising.h"
+#include "game/data/UserData.h"
 #include "game/service/ButtomTab.h"
 #include "game/service/DragObject.h"
 #include "game/service/DropObject.h"
@@ -108,6 +115,9 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
     bool active;
   };
   for (Case c : {Case{"MainCanvas/MainCtrl", true},
+                 // It rests off screen, its dim off, and is never switched off itself.
+                 {"MainCanvas/MainCtrl/DialogAdvertising", true},
+                 {"MainCanvas/MainCtrl/DialogAdvertising/Dim", false},
                  {"MainCanvas/TopField/StatusBar", true},
                  {"MainCanvas/SideMenu/Tab", true},
                  {"MainCanvas/SideMenu/SideIcon", true},
@@ -116,7 +126,6 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
                  {"MainCanvas/MainCtrl/SkillCircle", false},
                  {"MainCanvas/MainCtrl/MaskWindow", false},
                  {"MainCanvas/MainCtrl/DialogSliding", false},
-                 {"MainCanvas/MainCtrl/DialogAdvertising", false},
                  {"MainCanvas/MainCtrl/BottomArea/BottomSlot/Slot", false},
                  {"LoadingCanvas", true}}) {
     Object* o = f.at(c.path);
@@ -626,13 +635,17 @@ TEST(MainGameSceneShot, TheClearBoardAndTheStaminaNoticeShowOverTheFloor) {
   const int t = f.waiting().front();
   f.dragTo(f.rosterSlot(4), centre(f.chairSet(t)->find("Table")));
   Object* notice = f.at("MainCanvas/MainCtrl/DialogAdvertising");
-  ASSERT_TRUE(notice->activeSelf());
+  f.seconds(0.5);
+  ASSERT_TRUE(notice->find("Dim")->activeSelf());
   EXPECT_TRUE(f.dropSlot(t)->getComponent<DropObject>()->canSlotSet);
   testsupport::Pixels shown = shot.shoot(f.w.rt, "stamina_notice.png");
-  expectDrawnText(shown, notice->find("Panel/TitleText"), "the notice's title");
+  // (The counter on the ribbon is outlined in gold, not in the dark ink this looks for.)
+  for (const char* part : {"Panel/TitleText", "Panel/WatchButton/Label", "Panel/CloseButton/Label",
+                           "Panel/BonusBox/Caption"})
+    expectDrawnText(shown, notice->find(part), part);
   f.tap(notice->find("Panel/CloseButton"));
-  f.frames();
-  EXPECT_FALSE(notice->activeSelf());
+  f.seconds(0.5);
+  EXPECT_FALSE(notice->find("Dim")->activeSelf());
 }
 
 }  // namespace
@@ -669,6 +682,163 @@ TEST(MainGameScenePictures, EachPartShowsThePictureOfWhoItNames) {
     f.frames();
   EXPECT_EQ(sprite("MainCanvas/MainCtrl/DialogNewCharacter/Panel/ProfileImage"),
             "Sprites/Brave/Picture03");
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ the ad-bonus dialog
+
+constexpr const char* kAdDialog = "MainCanvas/MainCtrl/DialogAdvertising";
+
+bool insideCanvas(const Object* o) {
+  Vec2 lo, hi;
+  rect(o, lo, hi);
+  return lo.x >= 0 && lo.y >= 0 && hi.x <= 1080 && hi.y <= 1920;
+}
+bool clearOfCanvas(const Object* o) {
+  Vec2 lo, hi;
+  rect(o, lo, hi);
+  return hi.x <= 0 || lo.x >= 1080 || hi.y <= 0 || lo.y >= 1920;
+}
+bool within(const Object* inner, const Object* outer) {
+  Vec2 a, b, c, d;
+  rect(inner, a, b);
+  rect(outer, c, d);
+  return a.x >= c.x && a.y >= c.y && b.x <= d.x && b.y <= d.y;
+}
+bool below(const Object* o, const Object* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// A drop without stamina slides the dialog in over a dimmed floor that takes every tap, and
+// its close button slides it away again; the root itself stays on throughout.
+TEST(MainGameSceneAdBonus, ItRestsOffScreenAndSlidesInAndOutWithItsDim) {
+  Floor f;
+  ShopState s = oneCustomerKind();
+  s.stamina = 0;
+  f.enter(s);
+  Object* root = f.at(kAdDialog);
+  auto* dialog = root->getComponent<DialogAdvertising>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->SlideAnima.get(), root->getComponent<eng::Animator>());
+  for (auto [path, label] : {std::pair{"Panel/Ribbon/AdTimes", dialog->AdTimes.get()},
+                             {"Panel/BonusBox/BonusText", dialog->BonusText.get()},
+                             {"Panel/NextBox/NextBonusText", dialog->NextBonusText.get()}}) {
+    ASSERT_NE(root->find(path), nullptr) << path;
+    EXPECT_EQ(root->find(path)->getComponent<eng::Label>(), label) << path;
+  }
+  const char* const parts[] = {"Panel", "Panel/Ribbon", "Panel/WatchButton", "Panel/CloseButton"};
+  for (const char* button : {"Panel/WatchButton", "Panel/CloseButton"})
+    ASSERT_NE(root->find(button)->getComponent<eng::Button>(), nullptr) << button;
+
+  // A tap on the floor beside the panel: what it reaches at rest and while the dialog is up.
+  auto& events = f.w.rt.service<eng::EventSystem>();
+  const Vec2 besidePanel = centre(f.at("MainCanvas/SideMenu/Tab"));
+  auto expectAtRest = [&](const char* when) {
+    EXPECT_TRUE(root->activeSelf()) << when;
+    EXPECT_FALSE(root->find("Dim")->activeSelf()) << when;
+    for (const char* part : parts)
+      EXPECT_TRUE(clearOfCanvas(root->find(part))) << when << ": " << part;
+    EXPECT_FALSE(below(events.raycast(besidePanel), root)) << when << ": the floor takes taps";
+  };
+  expectAtRest("before any drop");
+
+  ASSERT_TRUE(f.waitSeated(1));
+  f.serve(4, f.waiting().front());
+  f.seconds(0.5);
+  EXPECT_FALSE(dialog->IsClosed);
+  EXPECT_TRUE(root->find("Dim")->activeSelf());
+  for (const char* part : parts) EXPECT_TRUE(insideCanvas(root->find(part))) << part;
+  // The panel leaves the floor showing above and below it.
+  Vec2 lo, hi;
+  rect(root->find("Panel/Ribbon"), lo, hi);
+  EXPECT_LT(hi.y, 1800);
+  rect(root->find("Panel"), lo, hi);
+  EXPECT_GT(lo.y, 120);
+  EXPECT_EQ(events.raycast(besidePanel), root->find("Dim")) << "the dim takes the tap";
+
+  f.tap(root->find("Panel/CloseButton"));
+  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(root->find("Dim")->activeSelf()) << "the dim stays until the panel has gone";
+  f.seconds(0.4);
+  expectAtRest("after closing");
+}
+
+// The longest texts the dialog can show stay on their lines and inside their boxes: each of
+// the three labels, drawn unwrapped with the shipped font, fits the box laid out for it.
+TEST(MainGameSceneAdBonus, EveryCounterAndBonusTextFitsItsBox) {
+  eng::sdl::Libraries libraries{0};
+  std::string error;
+  auto file = eng::sdl::findGameFont(error);
+  ASSERT_TRUE(file) << error;
+  eng::sdl::FontCache fonts(*file);
+
+  Floor f;
+  f.enter({.stage = 5, .stamina = 0});
+  auto* dialog = f.at(kAdDialog)->getComponent<DialogAdvertising>();
+  std::vector<MasterData::Param>& rows = UserData::Instance()->Bonus;
+  ASSERT_FALSE(rows.empty());
+  std::set<std::string> seen;
+  // Every count of claimed rows, the last one showing the dialog with every bonus claimed.
+  for (std::size_t claimed = 0; claimed <= rows.size(); ++claimed) {
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].opening = i < claimed;
+    dialog->Initialization();
+    for (eng::Label* l :
+         {dialog->AdTimes.get(), dialog->BonusText.get(), dialog->NextBonusText.get()}) {
+      if (l->text.empty() || !seen.insert(l->text).second) continue;
+      const Vec2 box = l->object()->sizeDelta();
+      eng::sdl::TextPicture pic = eng::sdl::renderLabelText(*l, 1, 100000, fonts);
+      ASSERT_NE(pic.surface, nullptr) << l->text;
+      const int w = pic.surface->w - 2 * pic.margin, h = pic.surface->h - 2 * pic.margin;
+      SDL_FreeSurface(pic.surface);
+      EXPECT_LE(w, box.x) << l->object()->name() << " \"" << l->text << "\" is too wide";
+      EXPECT_LE(h, box.y) << l->object()->name() << " \"" << l->text << "\" is too tall";
+    }
+  }
+  EXPECT_TRUE(seen.contains("いっぱい見ました回"))
+      << "the every-bonus-claimed counter was measured";
+}
+
+// The boxes hold their texts, and the panel holds its parts.
+TEST(MainGameSceneAdBonus, EachTextSitsInsideItsFrame) {
+  Floor f;
+  f.enter({.stage = 5});
+  Object* panel = f.at(std::string(kAdDialog) + "/Panel");
+  struct Case {
+    const char* inner;
+    const char* outer;
+  };
+  for (Case c : {Case{"Ribbon/AdTimes", "Ribbon"},
+                 {"BonusBox/BonusText", "BonusBox"},
+                 {"BonusBox/Caption", "BonusBox"},
+                 {"NextBox/NextBonusText", "NextBox"},
+                 {"NextBox/Caption", "NextBox"},
+                 {"TitleText", ""},
+                 {"LeadText", ""},
+                 {"BonusBox", ""},
+                 {"NextBox", ""},
+                 {"WatchButton", ""},
+                 {"CloseButton", ""},
+                 {"WatchButton/Label", "WatchButton"}}) {
+    Object* inner = panel->find(c.inner);
+    Object* outer = *c.outer ? panel->find(c.outer) : panel;
+    ASSERT_NE(inner, nullptr) << c.inner;
+    ASSERT_NE(outer, nullptr) << c.outer;
+    EXPECT_TRUE(within(inner, outer)) << c.inner << " inside " << (*c.outer ? c.outer : "Panel");
+  }
+  // Nothing in the panel's column overlaps the next one down.
+  const char* column[] = {"TitleText", "LeadText",    "BonusBox",
+                          "NextBox",   "WatchButton", "CloseButton"};
+  for (std::size_t i = 1; i < std::size(column); ++i) {
+    Vec2 alo, ahi, blo, bhi;
+    rect(panel->find(column[i - 1]), alo, ahi);
+    rect(panel->find(column[i]), blo, bhi);
+    EXPECT_LE(bhi.y, alo.y) << column[i] << " overlaps " << column[i - 1];
+  }
 }
 
 }  // namespace

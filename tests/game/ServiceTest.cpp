@@ -1,5 +1,5 @@
 // Dragging a succubus onto a table on the real shop floor: the drag icon, the stamina check
-// (and the stand-in dialog when it is short), the timed service and the stamina charge.
+// (and the ad-bonus dialog when it is short), the timed service and the stamina charge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@
 namespace {
 
 struct Floor : testsupport::ShopWorld {
-  DialogAdvertising* standIn() { return drop(0)->dialogAdvertising.get(); }
+  DialogAdvertising* adBonus() { return drop(0)->dialogAdvertising.get(); }
 };
 
 bool imageEnabled(eng::Object* o) {
@@ -62,7 +62,7 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   ASSERT_GE(table, 0);
   f.serve(1, table);
   EXPECT_FALSE(f.drop(table)->canSlotSet);
-  EXPECT_FALSE(f.standIn()->object()->activeInHierarchy());
+  EXPECT_TRUE(f.adBonus()->IsClosed);
   EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[1]);
   f.seconds(0.8);
   EXPECT_EQ(f.player().stamina_now, 5);
@@ -71,20 +71,20 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   EXPECT_EQ(f.savedPlayer()->stamina_now, 0);
 }
 
-TEST(ServiceDrop, ShortStaminaOpensTheStandInAndLeavesTheTableWaiting) {
+TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   Floor f;
   setUp(f, 4, 5);
   int table = f.waitSeated();
   ASSERT_GE(table, 0);
-  f.audio();  // the device exists before the sound plays
   f.serve(1, table);
-  DialogAdvertising* dialog = f.standIn();
+  DialogAdvertising* dialog = f.adBonus();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->object()->activeInHierarchy());
+  eng::Object* dim = dialog->object()->find("Dim");
+  ASSERT_NE(dim, nullptr);
+  f.frames();
+  EXPECT_TRUE(dim->activeInHierarchy()) << "the dialog takes the floor's taps";
   EXPECT_FALSE(dialog->IsClosed);
   EXPECT_TRUE(showsText(dialog->object(), "スタミナが足りません"));
-  auto clips = f.playingClips();
-  EXPECT_NE(std::find(clips.begin(), clips.end(), "Audio/SE/NG_SE"), clips.end());
 
   DropObject* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
@@ -95,16 +95,14 @@ TEST(ServiceDrop, ShortStaminaOpensTheStandInAndLeavesTheTableWaiting) {
   f.seconds(1.5);
   EXPECT_EQ(f.player().stamina_now, 4);
 
-  // The panel holds the side menu while it shows; its close button hides it.
+  // The dialog holds the side menu while it shows; its close button slides it out.
   EXPECT_TRUE(f.ctrl()->doNotEnterShop);
-  eng::Button* close = nullptr;
-  for (eng::Button* b : dialog->object()->getComponentsInChildren<eng::Button>()) close = b;
-  ASSERT_NE(close, nullptr);
-  f.tap(close->object());
+  f.tap(dialog->object()->find("Panel/CloseButton"));
   f.frames(2);
   EXPECT_TRUE(dialog->IsClosed);
-  EXPECT_FALSE(dialog->object()->activeInHierarchy());
   EXPECT_FALSE(f.ctrl()->doNotEnterShop);
+  f.seconds(0.5);
+  EXPECT_FALSE(dim->activeInHierarchy());
 
   // The same slot can serve once there is stamina.
   f.player().stamina_now = 5;
@@ -139,13 +137,14 @@ TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
   f.serve(3, three);
   EXPECT_FALSE(f.drop(five)->canSlotSet);
   EXPECT_TRUE(f.drop(three)->canSlotSet) << "the second drop spent stamina already promised";
-  EXPECT_FALSE(f.standIn()->IsClosed);
+  EXPECT_FALSE(f.adBonus()->IsClosed);
   f.seconds(1.2);
   EXPECT_EQ(f.player().stamina_now, 0);
   EXPECT_EQ(f.savedPlayer()->stamina_now, 0);
 
   // Once charged, the promise is gone: stamina alone decides again.
-  f.standIn()->CloseSlideOut();
+  f.adBonus()->CloseSlideOut();
+  f.seconds(0.5);  // the dialog slides out of the way
   f.player().stamina_now = 3;
   f.serve(3, three);
   EXPECT_FALSE(f.drop(three)->canSlotSet);
@@ -153,14 +152,14 @@ TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
   EXPECT_EQ(f.player().stamina_now, 0);
 }
 
-TEST(ServiceDrop, TheTestSwitchOpensTheStandInAtEveryDrop) {
+TEST(ServiceDrop, TheTestSwitchOpensTheAdBonusDialogAtEveryDrop) {
   Floor f;
   setUp(f, 10, 1);
   Startup::Instance()->ToPutStaminaAdEveryTime = true;
   int table = f.waitSeated();
   ASSERT_GE(table, 0);
   f.serve(1, table);
-  EXPECT_FALSE(f.standIn()->IsClosed);
+  EXPECT_FALSE(f.adBonus()->IsClosed);
   EXPECT_TRUE(f.drop(table)->canSlotSet);
   f.seconds(1.2);
   EXPECT_EQ(f.player().stamina_now, 10);

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
 #include "scenes/Scenes.h"
@@ -21,10 +22,13 @@ struct GameWorld {
   eng::Resources res{SUCCUBUS_ASSET_DIR};
   EngineWorld w;
 
-  GameWorld() {
+  explicit GameWorld(const StartupSettings& settings = {}) {
     w.rt.setPrefs(prefs.get());
     w.rt.setResources(&res);
-    scenes::registerAll(w.rt, {});
+    scenes::registerAll(w.rt, settings);
+    // Scene tests never depend on the machine's network: the device is online unless a test
+    // takes it offline.
+    w.rt.service<eng::Reachability>().setProbe([] { return true; });
   }
 
   // The start-up scene loads, then the title in its place.

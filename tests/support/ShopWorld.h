@@ -54,6 +54,7 @@ struct ShopState {
 };
 
 struct ShopWorld : GameWorld {
+  using GameWorld::GameWorld;
   static constexpr const char* kCtrl = "MainCanvas/MainCtrl";
 
   // Starts the game, writes `state` and loads the shop floor in place of the title; returns

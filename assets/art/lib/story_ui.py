@@ -1,11 +1,10 @@
-"""UI of the story screen: the text window, the name and title plates, the next arrow, the skip
-button and the café's own banner strip.
+"""UI of the story screen: the text window, the name and title plates, the next arrow and the
+skip button.
 
 Built on ui.py's rims and fills so that it sits with the dialogs and buttons of the other
 screens; the text window is see-through so the scene behind stays in view.
 """
 from kit import Doc, P, f, rrect, rrect_path, heart_path, sparkle_path, bat_wing_path, outlined_text
-import emblem
 import ui
 
 INK = P["ink"]
@@ -159,52 +158,4 @@ def skip_button():
 
     d, _ = _small_plate(W, H, "purple", lower_shade, 0.45)
     _plate_sparkle(d)
-    return d.svg()
-
-
-def _cup(d, cx, cy, s):
-    """A coffee cup on its saucer with steam, about 2s wide."""
-    cup = d.lin([(0, P["cream3"]), (1, P["cream1"])])
-    return (
-        f'<ellipse cx="{f(cx)}" cy="{f(cy + 0.62 * s)}" rx="{f(1.05 * s)}" ry="{f(0.2 * s)}" fill="{P["cream2"]}" stroke="{INK}" stroke-width="2.5"/>'
-        f'<path d="M{f(cx + 0.55 * s)},{f(cy - 0.2 * s)} q{f(0.45 * s)},0 {f(0.4 * s)},{f(0.3 * s)} q-{f(0.05 * s)},{f(0.28 * s)} -{f(0.45 * s)},{f(0.25 * s)}" '
-        f'fill="none" stroke="{INK}" stroke-width="{f(0.2 * s)}" stroke-linecap="round"/>'
-        f'<path d="M{f(cx + 0.55 * s)},{f(cy - 0.2 * s)} q{f(0.45 * s)},0 {f(0.4 * s)},{f(0.3 * s)} q-{f(0.05 * s)},{f(0.28 * s)} -{f(0.45 * s)},{f(0.25 * s)}" '
-        f'fill="none" stroke="{P["cream2"]}" stroke-width="{f(0.1 * s)}" stroke-linecap="round"/>'
-        f'<path d="M{f(cx - 0.72 * s)},{f(cy - 0.4 * s)} H{f(cx + 0.72 * s)} Q{f(cx + 0.66 * s)},{f(cy + 0.55 * s)} {f(cx)},{f(cy + 0.58 * s)} '
-        f'Q{f(cx - 0.66 * s)},{f(cy + 0.55 * s)} {f(cx - 0.72 * s)},{f(cy - 0.4 * s)} Z" fill="{cup}" stroke="{INK}" stroke-width="2.5"/>'
-        f'<path d="{heart_path(cx, cy + 0.05 * s, 0.2 * s)}" fill="{P["crimson2"]}"/>'
-        f'<ellipse cx="{f(cx)}" cy="{f(cy - 0.4 * s)}" rx="{f(0.68 * s)}" ry="{f(0.12 * s)}" fill="{P["wood2"]}" stroke="{INK}" stroke-width="2"/>'
-        + "".join(
-            f'<path d="M{f(cx + dx * s)},{f(cy - 0.6 * s)} q{f(0.16 * s)},-{f(0.2 * s)} 0,-{f(0.4 * s)} q-{f(0.16 * s)},-{f(0.2 * s)} 0,-{f(0.4 * s)}" '
-            f'fill="none" stroke="{P["white"]}" stroke-width="{f(0.08 * s)}" stroke-linecap="round" opacity="0.7"/>'
-            for dx in (-0.25, 0.2)
-        )
-    )
-
-
-def banner():
-    """1080 x 160, opaque: the café's own advert strip while no ad is shown."""
-    W, H = 1080, 160
-    d = Doc(W, H)
-    body = d.lin([(0, P["crimson1"]), (0.55, P["crimson0"]), (1, P["purple0"])])
-    d.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{body}"/>')
-    d.add(f'<rect x="0" y="0" width="{W}" height="{H}" fill="{ui.damask(d, P["gold4"], 0.07, 40)}"/>')
-    # lamp light from the left, where the cup is
-    d.add(f'<rect x="0" y="0" width="{W}" height="{H}" '
-          f'fill="{d.rad([(0, P["lamp1"], 0.45), (1, P["lamp1"], 0)], cx=0.1, cy=0.55, r=0.35)}"/>')
-    d.add(f'<rect x="0" y="0" width="{W}" height="50" fill="{d.lin([(0, P["white"], 0.12), (1, P["white"], 0)])}"/>')
-    # gold trim along the top edge, meeting the screen above
-    d.add(f'<rect x="0" y="0" width="{W}" height="12" fill="{ui.gold_fill(d, 0, 0, W, 12)}" stroke="{INK}" stroke-width="3"/>')
-    d.add(f'<rect x="0" y="12" width="{W}" height="3" fill="{P["gold0"]}" opacity="0.8"/>')
-    d.add(f'<rect x="0" y="{H - 6}" width="{W}" height="6" fill="{P["gold1"]}"/>')
-    d.add(_cup(d, 105, 92, 46))
-    # the sign's words
-    d.add(outlined_text(600, 78, "魔王城のサキュバス喫茶", 52, P["gold4"],
-                        [(INK, 12), (P["crimson0"], 7)]))
-    d.add(outlined_text(600, 134, "本日も営業中　ご来店お待ちしております", 30, P["cream3"], [(INK, 6)]))
-    # the house emblem at the right end
-    d.add(emblem.emblem(d, 990, 84, 118, glow=False))
-    for sx, sy, sr in ((200, 40, 9), (920, 36, 8), (1040, 132, 7), (250, 128, 6)):
-        d.add(f'<path d="{sparkle_path(sx, sy, sr)}" fill="{P["gold4"]}" opacity="0.85"/>')
     return d.svg()

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/Runtime.h"
+#include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -143,7 +144,7 @@ struct CommandForm {
   std::string_view usage;
 };
 
-constexpr std::array<CommandForm, 10> kCommands = {{
+constexpr std::array<CommandForm, 11> kCommands = {{
     {"wait", Kind::Wait, 1, 1, "wait SECONDS"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"tap", Kind::Tap, 1, 1, "tap PATH"},
@@ -153,6 +154,7 @@ constexpr std::array<CommandForm, 10> kCommands = {{
     {"print", Kind::Print, 0, 2, "print [PATH [PROPERTY]]"},
     {"pref", Kind::Pref, 1, 1, "pref KEY"},
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE.png"},
+    {"network", Kind::Network, 1, 1, "network online|offline|auto"},
     {"quit", Kind::Quit, 0, 0, "quit"},
 }};
 
@@ -199,6 +201,11 @@ ScriptCommand parseCommand(std::vector<std::string> words, int line) {
     case Kind::Screenshot:
       if (!c.args[0].ends_with(".png") || c.args[0].size() <= 4)
         throw std::invalid_argument("screenshot needs a FILE.png, not " + asWritten(c.args[0]));
+      break;
+    case Kind::Network:
+      if (c.args[0] != "online" && c.args[0] != "offline" && c.args[0] != "auto")
+        throw std::invalid_argument("network needs online, offline or auto, not " +
+                                    asWritten(c.args[0]));
       break;
     default:
       break;
@@ -462,6 +469,16 @@ bool ScriptRunner::exec(const Script& script, const ScriptCommand& c, bool& quit
       if (!screenshot_) return fail("screenshot: nothing to draw with");
       if (!screenshot_(c.args[0], why)) return fail(why);
       return true;
+
+    case Kind::Network: {
+      auto& net = rt_.service<Reachability>();
+      if (c.args[0] == "auto") {
+        net.force(std::nullopt);
+      } else {
+        net.force(c.args[0] == "online");
+      }
+      return true;
+    }
 
     case Kind::Quit:
       quit = true;

@@ -11,6 +11,7 @@
 //   print [PATH [PROPERTY]]      no PATH: every loaded scene's tree
 //   pref KEY
 //   screenshot FILE.png
+//   network online|offline|auto  forces the device's reachability; auto reads the machine again
 //   quit
 //
 // PATH: a root object of a loaded scene (kept-alive scene first; of roots sharing a name, the
@@ -41,7 +42,19 @@ class ScriptSyntaxError : public std::runtime_error {
 };
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Drag, Background, Expect, Print, Pref, Screenshot, Quit };
+  enum class Kind {
+    Wait,
+    Frames,
+    Tap,
+    Drag,
+    Background,
+    Expect,
+    Print,
+    Pref,
+    Screenshot,
+    Network,
+    Quit
+  };
   Kind kind{};
   int line = 0;
   std::vector<std::string> args;  // the words after the command, quotes removed

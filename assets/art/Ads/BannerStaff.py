@@ -1,0 +1,4 @@
+"""House banner: the hostesses."""
+import house_ads
+
+SIZE, build = (1080, 150), house_ads.banner_staff

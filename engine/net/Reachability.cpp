@@ -1,0 +1,26 @@
+#include "engine/net/Reachability.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+namespace eng {
+
+bool machineHasNetworkInterfaceUp() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    unsigned flags = i->ifa_flags;
+    up = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_RUNNING);
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+NetworkReachability Reachability::internetReachability() const {
+  bool online = forced_ ? *forced_ : (probe_ ? probe_() : machineHasNetworkInterfaceUp());
+  return online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                : NetworkReachability::NotReachable;
+}
+
+}  // namespace eng

@@ -1,0 +1,294 @@
+// The ad-bonus dialog on the real shop floor: a drop short of stamina opens it, its texts follow
+// the bonus table, and a rewarded view (watched through the network's real overlay) refills and
+// raises stamina, claims the bonus, saves, and may bring a succubus with her arrival story.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdNetwork.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Reachability.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/data/CommonFunction.h"
+#include "game/data/UserData.h"
+#include "game/shop/DialogNewSuccubus.h"
+#include "tests/support/ShopWorld.h"
+
+namespace {
+
+constexpr const char* kDialog = "MainCanvas/MainCtrl/DialogAdvertising";
+constexpr const char* kWatch = "MainCanvas/MainCtrl/DialogAdvertising/Panel/WatchButton";
+constexpr const char* kClose = "MainCanvas/MainCtrl/DialogAdvertising/Panel/CloseButton";
+
+struct Floor : testsupport::ShopWorld {
+  int table = -1;
+
+  eng::ads::RewardBasedVideoAd& video() {
+    return w.rt.service<eng::ads::AdNetwork>().rewardBasedVideo();
+  }
+  DialogAdvertising* dialog() { return at(kDialog)->getComponent<DialogAdvertising>(); }
+  std::vector<MasterData::Param>& bonus() { return UserData::Instance()->Bonus; }
+  // The saved copy of bonus row `row` (from 0).
+  std::optional<MasterData::Param> savedBonus(int row) {
+    return savedRow(std::to_string(row) + "BONUS");
+  }
+
+  // The floor of stage id 5 with no stamina; `prepare` changes the live rows first. Waits for
+  // the rewarded video to load and for a guest to sit.
+  template <class Prepare>
+  void open(int claimed, Prepare prepare) {
+    enterWith({.stage = 5, .stamina = 0, .braves = std::vector<int>{1}}, [&] {
+      for (int i = 0; i < int(bonus().size()); ++i) bonus()[i].opening = i < claimed;
+      prepare();
+      UserData::Instance()->SetBonus();
+    });
+    table = waitSeated();
+    ASSERT_GE(table, 0);
+    for (int i = 0; i < 120 && !video().IsLoaded(); ++i) frames();
+  }
+  void open(int claimed) {
+    open(claimed, [] {});
+  }
+  // The drop the stamina does not cover.
+  void refuse() {
+    serve(1, table);
+    frames();
+  }
+  // Watches the video to its end and closes it.
+  void watch() {
+    tap(kWatch);
+    frames();
+    ASSERT_TRUE(video().showing());
+    seconds(5.1);
+    ASSERT_TRUE(video().playedToEnd());
+    eng::Object* close = video().overlay()->getComponentInChildren<eng::Button>()->object();
+    for (eng::Button* b : video().overlay()->getComponentsInChildren<eng::Button>())
+      if (b->object()->name() == "CloseButton") close = b->object();
+    tap(close);
+    frames(2);
+  }
+  static std::string textOf(const eng::Ref<eng::Label>& l) { return l ? l->text : "<none>"; }
+  std::string adTimes() { return textOf(dialog()->AdTimes); }
+  std::string bonusText() { return textOf(dialog()->BonusText); }
+  std::string nextText() { return textOf(dialog()->NextBonusText); }
+};
+
+std::string lines(const MasterData::Param& row) {
+  return "最大スタミナ全回復\n" + row.explain + "\n" + row.profession;
+}
+
+TEST(AdBonusDialog, TheCounterAndTextsShowTheNextBonusAndTheOneAfter) {
+  struct Case {
+    const char* what;
+    int claimed;
+    bool lastOpen;  // the last row is unclaimed too
+    std::string adTimes;
+    int bonusRow, nextRow;  // -1: none
+  };
+  const Case cases[] = {
+      {"a fresh save", 0, false, "1回目 BONUS", 0, 1},
+      {"two claimed", 2, false, "3回目 BONUS", 2, 3},
+      {"the last unclaimed row before the thank-you row", 14, false, "15回目 BONUS", 14, 15},
+      {"the last row is next: nothing after it", 15, true, "16回目 BONUS", 15, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Floor f;
+    f.open(c.claimed, [&] {
+      if (c.lastOpen) f.bonus().back().opening = false;
+    });
+    f.refuse();
+    ASSERT_FALSE(f.dialog()->IsClosed);
+    EXPECT_FALSE(f.dialog()->Complete);
+    EXPECT_EQ(f.adTimes(), c.adTimes);
+    EXPECT_EQ(f.bonusText(), lines(f.bonus()[c.bonusRow]));
+    EXPECT_EQ(f.nextText(), c.nextRow < 0 ? "" : lines(f.bonus()[c.nextRow]));
+  }
+  // The authored first bonus, word for word.
+  Floor f;
+  f.open(0);
+  f.refuse();
+  EXPECT_EQ(f.bonusText(), "最大スタミナ全回復\n最大スタミナ＋1\nリリムの手作りクッキー");
+}
+
+TEST(AdBonusDialog, ARewardedViewRaisesTheMaximumRefillsClaimsAndSaves) {
+  for (int raise : {1, 5}) {
+    SCOPED_TRACE("attribute " + std::to_string(raise));
+    Floor f;
+    f.open(2, [&] {
+      MasterData::Param& row = f.bonus()[2];
+      row.id = 3;
+      row.attribute = raise;
+      row.number1 = 0;
+    });
+    f.refuse();
+    ASSERT_EQ(f.adTimes(), "3回目 BONUS");
+    f.watch();
+    EXPECT_EQ(f.player().stamina_limit, 10 + raise);
+    EXPECT_EQ(f.player().stamina_now, 10 + raise);
+    EXPECT_TRUE(f.bonus()[2].opening);
+    EXPECT_FALSE(f.bonus()[3].opening) << "one row per view";
+    ASSERT_TRUE(f.savedBonus(2));
+    EXPECT_TRUE(f.savedBonus(2)->opening);
+    EXPECT_FALSE(f.savedBonus(3)->opening);
+    EXPECT_EQ(f.savedPlayer()->stamina_limit, 10 + raise);
+    EXPECT_EQ(f.savedPlayer()->stamina_now, 10 + raise);
+    EXPECT_TRUE(f.dialog()->IsClosed) << "the dialog slides out";
+    EXPECT_EQ(f.w.rt.sceneByName("adventure"), nullptr) << "no one joins: no story";
+
+    // The next refused drop shows the next bonus; the stamina now serves, so empty it.
+    f.player().stamina_now = 0;
+    f.seconds(1);
+    f.refuse();
+    EXPECT_EQ(f.adTimes(), "4回目 BONUS");
+  }
+}
+
+TEST(AdBonusDialog, ABonusThatBringsASuccubusPlaysHerArrivalStoryAndOpensNoStage) {
+  Floor f;
+  f.open(2);  // row 3 brings ココ (succubus 10)
+  MasterData::Param& koko = f.succubus(10);
+  ASSERT_EQ(f.bonus()[2].number1, 10);
+  ASSERT_FALSE(koko.opening);
+  std::vector<bool> stages;
+  for (const MasterData::Param& r : UserData::Instance()->Story) stages.push_back(r.opening);
+
+  f.refuse();
+  f.watch();
+  EXPECT_TRUE(koko.opening);
+  EXPECT_TRUE(f.savedRow("9SUCCUBUS")->opening);
+  EXPECT_TRUE(f.savedBonus(2)->opening);
+  CommonFunction* common = CommonFunction::Instance();
+  EXPECT_EQ(common->AdventureId, int(koko.number3) + 100);
+  EXPECT_EQ(common->whereFromAdventureWithIs, "main_game");
+  EXPECT_TRUE(common->DoNotMove);
+  ASSERT_NE(f.w.rt.sceneByName("adventure"), nullptr) << "her story plays at once";
+  EXPECT_EQ(f.w.rt.sceneByName("main_game"), nullptr);
+
+  // Skipped to its end, the story returns to the floor and opens nothing.
+  f.frames(30);
+  f.tap("AdventureCanvas/StoryCtrl/SkipButton");
+  f.frames(2);
+  f.tap("AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton");
+  f.frames(3);
+  ASSERT_NE(f.w.rt.sceneByName("main_game"), nullptr);
+  std::vector<bool> after;
+  for (const MasterData::Param& r : UserData::Instance()->Story) after.push_back(r.opening);
+  EXPECT_EQ(after, stages);
+  // Back on the floor she is announced like anyone who joins.
+  bool announced = false;
+  for (int i = 0; i < 600 && !announced; ++i) {
+    f.frames();
+    auto* d = f.component<DialogNewSuccubus>();
+    announced = d && !d->IsClosed;
+  }
+  EXPECT_TRUE(announced);
+}
+
+TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo) {
+  Floor f;
+  f.open(1000);
+  f.refuse();
+  ASSERT_TRUE(f.dialog()->Complete);
+  EXPECT_EQ(f.adTimes(), "いっぱい見ました回");
+  EXPECT_EQ(f.bonusText(), "最大スタミナ全回復\n最大スタミナ1増加");
+
+  // A double tap gives one point: the second press finds the dialog on its way out.
+  f.tap(kWatch);
+  f.tap(kWatch);
+  f.frames();
+  EXPECT_FALSE(f.video().showing());
+  EXPECT_TRUE(f.dialog()->IsClosed);
+  EXPECT_EQ(f.player().stamina_limit, 11);
+  EXPECT_EQ(f.player().stamina_now, 11);
+  EXPECT_EQ(f.savedPlayer()->stamina_limit, 11);
+
+  f.seconds(1);
+  f.player().stamina_now = 0;
+  f.refuse();
+  ASSERT_FALSE(f.dialog()->IsClosed);
+  f.tap(kWatch);
+  f.frames();
+  EXPECT_EQ(f.player().stamina_limit, 12);
+  EXPECT_EQ(f.player().stamina_now, 12);
+}
+
+TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded) {
+  Floor f;
+  f.w.rt.service<eng::Reachability>().force(false);
+  f.open(0);
+  ASSERT_FALSE(f.video().IsLoaded());
+  f.refuse();
+  f.tap(kWatch);
+  f.frames(2);
+  EXPECT_FALSE(f.video().showing());
+  EXPECT_FALSE(f.dialog()->IsClosed) << "the dialog stays as it was";
+  EXPECT_FALSE(f.bonus()[0].opening);
+  EXPECT_EQ(f.player().stamina_limit, 10);
+
+  f.w.rt.service<eng::Reachability>().force(true);
+  f.seconds(2.2);
+  ASSERT_TRUE(f.video().IsLoaded());
+  f.watch();
+  EXPECT_TRUE(f.bonus()[0].opening);
+  EXPECT_EQ(f.player().stamina_limit, 11);
+}
+
+TEST(AdBonusDialog, AVideoClosedEarlyClaimsNothingAndLeavesTheDialogOpen) {
+  Floor f;
+  f.open(0);
+  f.refuse();
+  f.tap(kWatch);
+  f.seconds(2);
+  ASSERT_TRUE(f.video().showing());
+  // The watch button under the overlay cannot be reached, nor can a second view start.
+  f.tap(kWatch);
+  f.dialog()->AdvertisingCloseSlideOut();
+  f.frames();
+  for (eng::Button* b : f.video().overlay()->getComponentsInChildren<eng::Button>())
+    if (b->object()->name() == "CloseButton") f.tap(b->object());
+  f.frames(2);
+  EXPECT_FALSE(f.video().showing());
+  EXPECT_FALSE(f.bonus()[0].opening);
+  EXPECT_EQ(f.player().stamina_limit, 10);
+  EXPECT_EQ(f.player().stamina_now, 0);
+  EXPECT_FALSE(f.dialog()->IsClosed);
+
+  // The next full view claims exactly one row.
+  f.seconds(1.2);
+  f.watch();
+  int claimed = 0;
+  for (const MasterData::Param& r : f.bonus()) claimed += r.opening;
+  EXPECT_EQ(claimed, 1);
+  EXPECT_TRUE(f.bonus()[0].opening);
+}
+
+TEST(AdBonusDialog, ARewardThatComesAfterTheFloorHasGoneIsStillSavedWhole) {
+  Floor f;
+  f.open(2);  // row 3 brings ココ
+  f.refuse();
+  f.tap(kWatch);
+  f.frames();
+  ASSERT_TRUE(f.video().showing());
+  // The floor goes while the video plays: the dialog that asked is no more.
+  f.w.rt.loadSceneAsync("title");
+  f.frames(2);
+  ASSERT_EQ(f.w.rt.sceneByName("main_game"), nullptr);
+  f.seconds(5);
+  for (eng::Button* b : f.video().overlay()->getComponentsInChildren<eng::Button>())
+    if (b->object()->name() == "CloseButton") f.tap(b->object());
+  f.frames(2);
+
+  EXPECT_TRUE(f.savedBonus(2)->opening);
+  EXPECT_EQ(f.savedPlayer()->stamina_limit, 11);
+  EXPECT_EQ(f.savedPlayer()->stamina_now, 11);
+  EXPECT_TRUE(f.savedRow("9SUCCUBUS")->opening);
+  EXPECT_NE(f.w.rt.sceneByName("adventure"), nullptr) << "her story still plays";
+}
+
+}  // namespace
