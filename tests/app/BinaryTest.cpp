@@ -392,8 +392,12 @@ TEST_F(BinaryTest, EveryScenarioPasses) {
   ASSERT_FALSE(scripts.empty()) << dir;
   for (const auto& s : scripts) {
     const fs::path data = tmp / ("data-" + s.stem().string());
-    const Result r =
-        run({"--headless", "--seed", "1", "--data-dir", data.string(), "--script", s.string()});
+    std::vector<std::string> args = {"--headless",  "--seed",   "1",       "--data-dir",
+                                     data.string(), "--script", s.string()};
+    // A scenario's switches, when it has any, sit beside it: ads.txt, ads.toml.
+    if (fs::path config = fs::path(s).replace_extension(".toml"); fs::exists(config))
+      args.insert(args.end(), {"--config", config.string()});
+    const Result r = run(args);
     EXPECT_EQ(r.exitCode, 0) << s.filename() << ":\n" << r.err;
   }
 }
