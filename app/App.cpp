@@ -14,6 +14,7 @@
 
 #include "app/Config.h"
 #include "app/WindowSettings.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/headless/ScriptRunner.h"
 #include "engine/backend/sdl/Fonts.h"
@@ -314,7 +315,14 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
                            : static_cast<std::uint64_t>(
                                  std::chrono::system_clock::now().time_since_epoch().count()));
     eng::Runtime rt(clock, random);
-    if (settings.Offline) rt.service<eng::Reachability>().force(false);
+    // Runs on the fake clock play the same on every machine: their device is online unless the
+    // config or the script takes it off the network. Headless, it is a simulator, so the ads'
+    // test-device request gets test ads.
+    if (settings.Offline)
+      rt.service<eng::Reachability>().force(false);
+    else if (fakeTime)
+      rt.service<eng::Reachability>().force(true);
+    if (options.headless) rt.service<eng::ads::AdNetwork>().setSimulator(true);
     rt.setPrefs(prefs.get());
     rt.setResources(&resources);
     if (window)

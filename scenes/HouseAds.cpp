@@ -8,6 +8,7 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
+#include "game/widgets/ShowWith.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -34,20 +35,6 @@ std::string ads(const char* name) {
 eng::Vec3 uniform(float s) {
   return {s, s, 1};
 }
-
-// Keeps its followers shown exactly while the leader is: the countdown's badge and caption go
-// when the network hides the countdown at the end of the video.
-class ShowWith : public eng::ComponentT<ShowWith> {
- public:
-  eng::ObjectRef leader;
-  std::vector<eng::ObjectRef> followers;
-  void update() override {
-    const eng::Object* l = leader.get();
-    const bool shown = l && l->activeSelf();
-    for (const eng::ObjectRef& f : followers)
-      if (eng::Object* o = f.get(); o && o->activeSelf() != shown) o->setActive(shown);
-  }
-};
 
 void playOnce(eng::Object* o, eng::AnimationClip clip) {
   o->addComponent<eng::Animator>()->controller =

@@ -202,9 +202,9 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Object* next =
       decor(panel, "NextBox", "Sprites/Dialog/AdNextBox", {780, 270}, {0, -200})->object();
   title(next, "Caption", "次回のボーナス", {0, 105}, 30)->object()->setSize({300, 50});
-  dialog->NextBonusText = label(next, "NextBonusText",
-                                "最大スタミナ全回復\n最大スタミナ＋1\nミスティの特製ハーブティー",
-                                {720, 200}, {0, -20}, 34, kInkMuted);
+  // Empty until a bonus is shown: with every bonus claimed at the first opening, the dialog
+  // leaves this line as it is.
+  dialog->NextBonusText = label(next, "NextBonusText", "", {720, 200}, {0, -20}, 34, kInkMuted);
 
   eng::Button* watch = button(panel, "WatchButton", "Sprites/Dialog/AdWatchButton", {600, 170},
                               {0, -455}, "動画を見る", 60, ButtonDown::SE::OK_SE);

@@ -32,10 +32,10 @@ void AdNetwork::Initialize(const std::string& appId) {
   ++initializeCount_;
 }
 
-bool AdNetwork::isTestAd(const AdRequest& request, const std::string& adUnitId) {
+bool AdNetwork::isTestAd(const AdRequest& request, const std::string& adUnitId) const {
   if (adUnitId == kTestBannerUnit || adUnitId == kTestRewardedVideoUnit) return true;
-  return std::find(request.testDevices.begin(), request.testDevices.end(),
-                   std::string(kTestDeviceSimulator)) != request.testDevices.end();
+  return simulator_ && std::find(request.testDevices.begin(), request.testDevices.end(),
+                                 std::string(kTestDeviceSimulator)) != request.testDevices.end();
 }
 
 Object& AdNetwork::overlayRoot() {

@@ -46,8 +46,13 @@ class AdNetwork {
   // The banners not yet destroyed, in creation order.
   const std::vector<BannerView*>& banners() const { return banners_; }
 
+  // Whether this device is a simulator, whose identifier is kTestDeviceSimulator: the app says
+  // so for headless runs. A real device never is, so a request naming "SIMULATOR" gets real ads.
+  void setSimulator(bool simulator) { simulator_ = simulator; }
+  bool simulator() const { return simulator_; }
+
   // A request for a test unit, or naming this device as a test device, gets a test ad.
-  static bool isTestAd(const AdRequest& request, const std::string& adUnitId);
+  bool isTestAd(const AdRequest& request, const std::string& adUnitId) const;
 
   Runtime& runtime() const { return rt_; }
 
@@ -67,6 +72,7 @@ class AdNetwork {
   Runtime& rt_;
   std::string appId_;
   int initializeCount_ = 0;
+  bool simulator_ = false;
   HouseAds houseAds_;
   std::unique_ptr<RewardBasedVideoAd> video_;
   std::vector<BannerView*> banners_;

@@ -10,8 +10,8 @@ namespace eng::ads {
 // Our network's public test units: a request for them is always served a test ad.
 inline constexpr const char* kTestBannerUnit = "house-test/banner";
 inline constexpr const char* kTestRewardedVideoUnit = "house-test/rewarded-video";
-// The device identifier of this machine. A request naming it as a test device is served a
-// test ad whatever its unit.
+// The device identifier of a simulator (AdNetwork::setSimulator). A request naming it as a
+// test device is served test ads on a simulator whatever its unit.
 inline constexpr const char* kTestDeviceSimulator = "SIMULATOR";
 
 struct AdRequest {

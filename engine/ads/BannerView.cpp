@@ -89,7 +89,7 @@ void BannerView::tick(double dt) {
   canvas->overrideSorting = true;
   canvas->sortingOrder = AdNetwork::kBannerSortingOrder;
   strip_ = s;
-  build(*s, AdNetwork::isTestAd(request_, unit_), size);
+  build(*s, network_.isTestAd(request_, unit_), size);
   // A house banner opens nothing: whatever the creative drew, taps go through to the game.
   for (Graphic* g : s->getComponentsInChildren<Graphic>(true)) g->raycastTarget = false;
   s->setActive(!hidden_);

@@ -73,7 +73,7 @@ void RewardBasedVideoAd::tick(double dt) {
       network_.post([this, failure] { OnAdFailedToLoad.raise(*this, {failure}); });
     } else {
       loaded_ = true;
-      loadedIsTest_ = AdNetwork::isTestAd(done.request, done.unit);
+      loadedIsTest_ = network_.isTestAd(done.request, done.unit);
       network_.post([this] { OnAdLoaded.raise(*this, {}); });
     }
   }

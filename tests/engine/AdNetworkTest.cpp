@@ -266,21 +266,26 @@ TEST_F(AdNetworkTest, TheTestFlagReachesTheCreative) {
   struct Case {
     std::vector<std::string> devices;
     std::string unit;
+    bool simulator;
     bool testAd;
   };
   const std::vector<Case> cases = {
-      {{}, kTestRewardedVideoUnit, true},
-      {{}, kTestBannerUnit, true},
-      {{kTestDeviceSimulator}, "ca-app-pub-1/2", true},
-      {{"another-phone", kTestDeviceSimulator}, "ca-app-pub-1/2", true},
-      {{}, "ca-app-pub-1/2", false},
-      {{"another-phone"}, "ca-app-pub-1/2", false},
-      {{"simulator"}, "ca-app-pub-1/2", false},
-      {{}, "house-test/banner/", false},
+      {{}, kTestRewardedVideoUnit, false, true},
+      {{}, kTestBannerUnit, false, true},
+      {{kTestDeviceSimulator}, "ca-app-pub-1/2", true, true},
+      {{"another-phone", kTestDeviceSimulator}, "ca-app-pub-1/2", true, true},
+      // A real device named as a simulator in the request still gets real ads.
+      {{kTestDeviceSimulator}, "ca-app-pub-1/2", false, false},
+      {{}, "ca-app-pub-1/2", true, false},
+      {{"another-phone"}, "ca-app-pub-1/2", true, false},
+      {{"simulator"}, "ca-app-pub-1/2", true, false},
+      {{}, "house-test/banner/", true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.unit + " devices " + std::to_string(c.devices.size()));
-    EXPECT_EQ(AdNetwork::isTestAd(AdRequest{c.devices}, c.unit), c.testAd);
+    SCOPED_TRACE(c.unit + " devices " + std::to_string(c.devices.size()) +
+                 (c.simulator ? " on a simulator" : " on a device"));
+    net().setSimulator(c.simulator);
+    EXPECT_EQ(net().isTestAd(AdRequest{c.devices}, c.unit), c.testAd);
 
     creatives.lastTestAd.reset();
     video().LoadAd(AdRequest{c.devices}, c.unit);

@@ -82,6 +82,19 @@ TEST(AdUnits, TestUnitsUnlessProductionAndTheSimulatorIsATestDevice) {
     EXPECT_EQ(a.video().loadsRequested(), 1) << "the video is asked for at start";
     EXPECT_EQ(a.video().lastAdUnitId(), c.rewardUnit);
     EXPECT_THAT(a.video().lastRequest().testDevices, ElementsAre("SIMULATOR"));
+    // On a device that is no simulator only the test unit brings test ads; on a simulator the
+    // request's test device does too.
+    for (bool simulator : {false, true}) {
+      a.network().setSimulator(simulator);
+      ASSERT_TRUE(a.waitLoaded());
+      a.reward()->Show([] {});
+      a.frames();
+      ASSERT_TRUE(a.video().showing());
+      EXPECT_EQ(a.named(a.video().overlay(), "TestBadge") != nullptr, !c.production || simulator)
+          << (simulator ? "simulator" : "device");
+      a.tap(a.closeButton());
+      a.frames(2);
+    }
 
     EXPECT_EQ(a.network().initializeCount(), 0) << "the banner's screen starts the network";
     a.openStory();
