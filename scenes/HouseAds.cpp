@@ -246,8 +246,8 @@ eng::ads::RewardedCreative buildRewardedVideo(eng::Object& parent, bool testAd) 
 
   eng::Object* card = endCard(parent);
   // last, so it lies above everything else of the overlay and works at any time
-  eng::Button* close = button(&parent, "CloseButton", ads("CloseButton"), {130, 130}, {455, kBarY},
-                              "", 0, ButtonDown::SE::CLOSE_SE);
+  eng::Button* close = button(&parent, "CloseButton", "Sprites/UI/ButtonClose", {110, 110},
+                              {460, kBarY}, "", 0, ButtonDown::SE::CLOSE_SE);
   return {countdown, close, card->ref()};
 }
 

@@ -103,7 +103,6 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/Story/NextArrow", 72, 60, Cover::Overlay},
     {"Sprites/Story/Skip", 210, 96, Cover::Overlay},
     {"Sprites/Ads/TopBar", 1080, 170, Cover::Edge},
-    {"Sprites/Ads/CloseButton", 130, 130, Cover::Overlay},
     {"Sprites/Ads/CountBadge", 120, 120, Cover::Overlay},
     {"Sprites/Ads/AdTag", 104, 48, Cover::Overlay},
     {"Sprites/Ads/TestBadge", 232, 64, Cover::Overlay},

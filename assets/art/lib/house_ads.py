@@ -49,24 +49,6 @@ def top_bar():
     return d.svg()
 
 
-def close_button():
-    """130 x 130: the round crimson x, a little larger than the UI kit's for a video."""
-    d = Doc(130, 130)
-    cx, cy, r = 65, 62, 58
-    d.add(f'<circle cx="{cx}" cy="{cy + 5}" r="{r - 2}" fill="{INK}" opacity="0.55" filter="{d.blur(3)}"/>')
-    d.add(ui.gold_ring(d, cx, cy, r, 8))
-    body = d.rad([(0, P["crimson3"]), (0.6, P["crimson2"]), (1, P["crimson0"])], cx=0.4, cy=0.3, r=0.75)
-    d.add(f'<circle cx="{cx}" cy="{cy}" r="{r - 8}" fill="{body}"/>')
-    gl = d.lin([(0, P["white"], 0.5), (1, P["white"], 0.02)])
-    d.add(f'<ellipse cx="{cx}" cy="{cy - 24}" rx="33" ry="18" fill="{gl}"/>')
-    a = 20
-    cross = f"M{cx - a},{cy - a} L{cx + a},{cy + a} M{cx + a},{cy - a} L{cx - a},{cy + a}"
-    d.add(f'<path d="{cross}" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>')
-    d.add(f'<path d="{cross}" stroke="{P["white"]}" stroke-width="13" stroke-linecap="round"/>')
-    d.add(f'<path d="{sparkle_path(cx - 36, cy - 40, 8)}" fill="{P["white"]}"/>')
-    return d.svg()
-
-
 def count_badge():
     """120 x 120: a round purple plate in a gold ring; the game writes the seconds on it."""
     d = Doc(120, 120)
