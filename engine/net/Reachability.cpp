@@ -5,14 +5,15 @@
 
 namespace eng {
 
+bool interfaceReachesANetwork(unsigned flags) {
+  return !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_RUNNING);
+}
+
 bool machineHasNetworkInterfaceUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
-  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
-    unsigned flags = i->ifa_flags;
-    up = !(flags & IFF_LOOPBACK) && (flags & IFF_UP) && (flags & IFF_RUNNING);
-  }
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) up = interfaceReachesANetwork(i->ifa_flags);
   freeifaddrs(list);
   return up;
 }

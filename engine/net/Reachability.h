@@ -16,7 +16,9 @@ enum class NetworkReachability {
   ReachableViaLocalAreaNetwork,
 };
 
-// True when an interface other than loopback is up and running (getifaddrs).
+// Whether an interface with these flags (IFF_…) reaches a network: up, running, not loopback.
+bool interfaceReachesANetwork(unsigned flags);
+// True when an interface of the machine reaches a network (getifaddrs).
 bool machineHasNetworkInterfaceUp();
 
 class Reachability {

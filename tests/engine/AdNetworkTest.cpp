@@ -2,6 +2,7 @@
 // delivered at the frame tick in order, the rewarded video's overlay (taps, countdown, end card,
 // reward), banners at the screen's edge, and teardown in either order.
 #include <gtest/gtest.h>
+#include <net/if.h>
 
 #include "tests/support/EngineWorld.h"
 
@@ -631,6 +632,22 @@ TEST(ReachabilityTest, AForcedStateOverridesTheMachineUntilCleared) {
     machine = !machine;
     EXPECT_EQ(r.online(), !c.machine);
   }
+}
+
+TEST(ReachabilityTest, OnlyAnInterfaceUpAndRunningThatIsNotLoopbackReachesANetwork) {
+  struct Case {
+    unsigned flags;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {IFF_UP | IFF_RUNNING, true},
+      {IFF_UP | IFF_RUNNING | IFF_BROADCAST | IFF_MULTICAST, true},
+      {IFF_LOOPBACK | IFF_UP | IFF_RUNNING, false},  // the machine talking to itself
+      {IFF_UP, false},                               // no carrier
+      {IFF_RUNNING, false},                          // switched off
+      {0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(interfaceReachesANetwork(c.flags), c.reaches) << c.flags;
 }
 
 }  // namespace

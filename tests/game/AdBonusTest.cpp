@@ -172,8 +172,11 @@ TEST(AdBonusDialog, ABonusThatBringsASuccubusPlaysHerArrivalStoryAndOpensNoStage
 
   // Skipped to its end, the story returns to the floor and opens nothing.
   f.frames(30);
+  ASSERT_NE(f.at("AdventureCanvas/StoryCtrl/SkipButton"), nullptr);
   f.tap("AdventureCanvas/StoryCtrl/SkipButton");
   f.frames(2);
+  ASSERT_NE(f.at("AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton"),
+            nullptr);
   f.tap("AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton");
   f.frames(3);
   ASSERT_NE(f.w.rt.sceneByName("main_game"), nullptr);
@@ -198,9 +201,12 @@ TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo
   EXPECT_EQ(f.adTimes(), "いっぱい見ました回");
   EXPECT_EQ(f.bonusText(), "最大スタミナ全回復\n最大スタミナ1増加");
 
-  // A double tap gives one point: the second press finds the dialog on its way out.
-  f.tap(kWatch);
-  f.tap(kWatch);
+  // Two presses before the slide-out has moved the button give one point: the second finds
+  // the dialog on its way out.
+  eng::Button* watch = f.at(kWatch)->getComponent<eng::Button>();
+  ASSERT_NE(watch, nullptr);
+  watch->onClick.invoke();
+  watch->onClick.invoke();
   f.frames();
   EXPECT_FALSE(f.video().showing());
   EXPECT_TRUE(f.dialog()->IsClosed);
@@ -289,6 +295,29 @@ TEST(AdBonusDialog, ARewardThatComesAfterTheFloorHasGoneIsStillSavedWhole) {
   EXPECT_EQ(f.savedPlayer()->stamina_now, 11);
   EXPECT_TRUE(f.savedRow("9SUCCUBUS")->opening);
   EXPECT_NE(f.w.rt.sceneByName("adventure"), nullptr) << "her story still plays";
+}
+
+TEST(AdBonusDialog, AViewWhoseBonusWasClaimedMeanwhileGivesWhatTheLastBonusesGive) {
+  Floor f;
+  f.open(15, [&] { f.bonus().back().opening = false; });  // only the last row is left
+  f.refuse();
+  f.tap(kWatch);
+  f.frames();
+  ASSERT_TRUE(f.video().showing());
+  // The row is claimed elsewhere while the video plays; the view still earns a point, and no
+  // row's bonus is given twice.
+  f.bonus().back().opening = true;
+  const std::vector<MasterData::Param> before = f.bonus();
+  f.seconds(5.1);
+  for (eng::Button* b : f.video().overlay()->getComponentsInChildren<eng::Button>())
+    if (b->object()->name() == "CloseButton") f.tap(b->object());
+  f.frames(2);
+  EXPECT_EQ(f.player().stamina_limit, 11);
+  EXPECT_EQ(f.player().stamina_now, 11);
+  EXPECT_EQ(f.savedPlayer()->stamina_limit, 11);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(f.bonus()[i].opening, before[i].opening) << "row " << i;
+  EXPECT_TRUE(f.dialog()->IsClosed);
 }
 
 }  // namespace

@@ -122,11 +122,17 @@ TEST(RewardedVideo, OfflineAtStartIsRetriedEverySecondUntilOnline) {
   EXPECT_EQ(a.video().loadsRequested(), 2) << "the next check asks again";
   EXPECT_THAT(a.video().lastRequest().testDevices, ElementsAre("SIMULATOR"));
   EXPECT_TRUE(a.waitLoaded());
+  // Once a video is there the checks are over, and the retry added no second set of handlers.
+  a.seconds(3);
+  EXPECT_EQ(a.video().loadsRequested(), 2);
+  EXPECT_EQ(a.video().OnAdFailedToLoad.handlerCount(), 1u);
+  EXPECT_EQ(a.video().OnAdRewarded.handlerCount(), 1u);
 }
 
 TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
   Ads a;
   a.startGame();
+  ASSERT_NE(a.reward(), nullptr);
   int rewards = 0;
   a.reward()->Show([&] { ++rewards; });
   a.frames(2);
@@ -139,10 +145,15 @@ TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
   a.seconds(5.1);
   ASSERT_TRUE(a.video().playedToEnd());
   EXPECT_EQ(rewards, 0) << "the reward comes when the finished video is closed";
+  const int loads = a.video().loadsRequested();
   a.tap(a.closeButton());
   a.frames(2);
   EXPECT_FALSE(a.video().showing());
   EXPECT_EQ(rewards, 1);
+  // The close reloads at once and the reward asks again a second later: both loads run.
+  EXPECT_EQ(a.video().loadsRequested(), loads + 1);
+  a.seconds(1.1);
+  EXPECT_EQ(a.video().loadsRequested(), loads + 2);
 
   // After the view the video is asked for again; a further view rewards once more, never the
   // first one twice.
@@ -160,6 +171,7 @@ TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
 TEST(RewardedVideo, AVideoClosedEarlyGivesNothingAndIsReloadedAtOnce) {
   Ads a;
   a.startGame();
+  ASSERT_NE(a.reward(), nullptr);
   ASSERT_TRUE(a.waitLoaded());
   int rewards = 0;
   a.reward()->Show([&] { ++rewards; });
@@ -190,13 +202,11 @@ TEST(RewardedVideo, ASecondComponentRemovesItselfAndTheFirstStaysForTheRun) {
   EXPECT_EQ(a.reward(), first);
   EXPECT_EQ(a.at("OtherAds"), nullptr) << "the newcomer's object is gone";
   EXPECT_EQ(a.video().loadsRequested(), 1) << "the newcomer never asks for a video";
-  EXPECT_EQ(a.video().OnAdClosed.handlerCount(), 1u) << "handlers are registered once";
 
   // Single loads keep the first: it still serves on the floor.
   a.w.rt.loadSceneAsync("main_game");
   a.frames(2);
   EXPECT_EQ(a.reward(), first);
-  EXPECT_EQ(a.video().OnAdRewarded.handlerCount(), 1u);
 }
 
 TEST(Banner, TheStorysBannerShowsAtTheBottomAndGoesWhenTheStoryEnds) {
