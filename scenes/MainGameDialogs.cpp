@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdVideoStatus.h"
 #include "game/ads/DialogAdvertising.h"
 #include "game/shop/DialogNewCharacter.h"
 #include "game/shop/DialogNewSuccubus.h"
@@ -187,8 +188,9 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   dialog->AdTimes = times;
 
   title(panel, "TitleText", "スタミナが足りません", {0, 530}, 56);
-  label(panel, "LeadText", "動画を見てボーナスをもらおう！", {860, 70}, {0, 388}, 40, kInkBrown)
-      ->bold = true;
+  eng::Label* lead = label(panel, "LeadText", std::string(AdVideoStatus::kReady), {860, 70},
+                           {0, 388}, 40, kInkBrown);
+  lead->bold = true;
 
   eng::Object* bonus =
       decor(panel, "BonusBox", "Sprites/Dialog/AdBonusBox", {840, 360}, {0, 120})->object();
@@ -206,13 +208,18 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   // leaves this line as it is.
   dialog->NextBonusText = label(next, "NextBonusText", "", {720, 200}, {0, -20}, 34, kInkMuted);
 
-  eng::Button* watch = button(panel, "WatchButton", "Sprites/Dialog/AdWatchButton", {600, 170},
-                              {0, -455}, "動画を見る", 60, ButtonDown::SE::OK_SE);
+  eng::Button* watch =
+      button(panel, "WatchButton", "Sprites/Dialog/AdWatchButton", {600, 170}, {0, -455},
+             std::string(AdVideoStatus::kWatch), 60, ButtonDown::SE::OK_SE);
   // The label sits right of the video badge at the button's left end.
   eng::Object* watchLabel = watch->object()->find("Label");
   watchLabel->setSize({420, 140});
   watchLabel->setAnchoredPosition({62, 4});
   watch->onClick.add(dialog, &DialogAdvertising::AdvertisingCloseSlideOut);
+  auto* status = root->addComponent<AdVideoStatus>();
+  status->dialog = dialog;
+  status->lead = lead;
+  status->watchLabel = watchLabel->getComponent<eng::Label>();
 
   button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)

@@ -13,6 +13,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdVideoStatus.h"
 #include "game/ads/DialogAdvertising.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
@@ -73,6 +74,8 @@ struct Floor : testsupport::ShopWorld {
     frames(2);
   }
   static std::string textOf(const eng::Ref<eng::Label>& l) { return l ? l->text : "<none>"; }
+  std::string lead() { return text(std::string(kDialog) + "/Panel/LeadText"); }
+  std::string watchText() { return text(std::string(kWatch) + "/Label"); }
   std::string adTimes() { return textOf(dialog()->AdTimes); }
   std::string bonusText() { return textOf(dialog()->BonusText); }
   std::string nextText() { return textOf(dialog()->NextBonusText); }
@@ -200,6 +203,9 @@ TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo
   ASSERT_TRUE(f.dialog()->Complete);
   EXPECT_EQ(f.adTimes(), "いっぱい見ました回");
   EXPECT_EQ(f.bonusText(), "最大スタミナ全回復\n最大スタミナ1増加");
+  EXPECT_EQ(f.nextText(), "") << "no bonus is left to announce";
+  EXPECT_EQ(f.lead(), AdVideoStatus::kComplete) << "no video is shown: the dialog says so";
+  EXPECT_EQ(f.watchText(), AdVideoStatus::kTake);
 
   // Two presses before the slide-out has moved the button give one point: the second finds
   // the dialog on its way out.
@@ -230,6 +236,8 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   f.open(0);
   ASSERT_FALSE(f.video().IsLoaded());
   f.refuse();
+  EXPECT_EQ(f.lead(), AdVideoStatus::kOffline);
+  EXPECT_EQ(f.watchText(), AdVideoStatus::kWatch);
   f.tap(kWatch);
   f.frames(2);
   EXPECT_FALSE(f.video().showing());
@@ -238,8 +246,11 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   EXPECT_EQ(f.player().stamina_limit, 10);
 
   f.w.rt.service<eng::Reachability>().force(true);
+  f.frames();
+  EXPECT_EQ(f.lead(), AdVideoStatus::kLoading);
   f.seconds(2.2);
   ASSERT_TRUE(f.video().IsLoaded());
+  EXPECT_EQ(f.lead(), AdVideoStatus::kReady);
   f.watch();
   EXPECT_TRUE(f.bonus()[0].opening);
   EXPECT_EQ(f.player().stamina_limit, 11);

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
+#include "game/ads/AdVideoStatus.h"
 #include "game/data/CommonFunction.h"
 #include "scenes/HouseAds.h"
 #include "scenes/Scenes.h"
@@ -143,6 +144,15 @@ TEST_F(FontCoverageTest, EveryHouseAdTextHasGlyphs) {
   scenes::buildBanner(*banner, true, {1080, 150});
   std::vector<Text> texts;
   collectLabels(*stage, "house ads", texts);
+  expectCovered(texts);
+}
+
+TEST_F(FontCoverageTest, EveryAdDialogStatusHasGlyphs) {
+  std::vector<Text> texts;
+  for (std::string_view t :
+       {AdVideoStatus::kReady, AdVideoStatus::kLoading, AdVideoStatus::kOffline,
+        AdVideoStatus::kComplete, AdVideoStatus::kWatch, AdVideoStatus::kTake})
+    texts.push_back({"ad-bonus dialog status", std::string(t)});
   expectCovered(texts);
 }
 

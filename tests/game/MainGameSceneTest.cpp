@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdVideoStatus.h"
 #include "game/ads/DialogAdvertising.h"
 #include "game/data/UserData.h"
 #include "game/service/ButtomTab.h"
@@ -801,6 +802,25 @@ TEST(MainGameSceneAdBonus, EveryCounterAndBonusTextFitsItsBox) {
   }
   EXPECT_TRUE(seen.contains("いっぱい見ました回"))
       << "the every-bonus-claimed counter was measured";
+
+  // The status line and the watch button's text, in each of their forms.
+  auto* status = f.at(kAdDialog)->getComponent<AdVideoStatus>();
+  ASSERT_NE(status, nullptr);
+  for (auto [label, text] : {std::pair{status->lead.get(), AdVideoStatus::kReady},
+                             {status->lead.get(), AdVideoStatus::kLoading},
+                             {status->lead.get(), AdVideoStatus::kOffline},
+                             {status->lead.get(), AdVideoStatus::kComplete},
+                             {status->watchLabel.get(), AdVideoStatus::kWatch},
+                             {status->watchLabel.get(), AdVideoStatus::kTake}}) {
+    ASSERT_NE(label, nullptr);
+    label->text = std::string(text);
+    const Vec2 box = label->object()->sizeDelta();
+    eng::sdl::TextPicture pic = eng::sdl::renderLabelText(*label, 1, 100000, fonts);
+    ASSERT_NE(pic.surface, nullptr) << label->text;
+    const int w = pic.surface->w - 2 * pic.margin;
+    SDL_FreeSurface(pic.surface);
+    EXPECT_LE(w, box.x) << "\"" << label->text << "\" is too wide";
+  }
 }
 
 // The boxes hold their texts, and the panel holds its parts.

@@ -1,0 +1,26 @@
+#include "game/ads/AdVideoStatus.h"
+
+#include <string>
+
+#include "engine/ads/RewardBasedVideoAd.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Reachability.h"
+#include "engine/ui/Label.h"
+#include "game/ads/DialogAdvertising.h"
+#include "game/ads/GoogleAdMobReward.h"
+
+void AdVideoStatus::update() {
+  const DialogAdvertising* d = dialog.get();
+  if (!d || d->IsClosed) return;
+  std::string_view line = kReady;
+  if (d->Complete) {
+    line = kComplete;
+  } else {
+    const GoogleAdMobReward* ads = GoogleAdMobReward::instance();
+    const bool loaded = ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded();
+    if (!loaded) line = runtime().service<eng::Reachability>().online() ? kLoading : kOffline;
+  }
+  if (eng::Label* l = lead.get(); l && l->text != line) l->text = std::string(line);
+  const std::string_view button = d->Complete ? kTake : kWatch;
+  if (eng::Label* l = watchLabel.get(); l && l->text != button) l->text = std::string(button);
+}
