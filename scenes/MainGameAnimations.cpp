@@ -21,6 +21,16 @@ eng::Vec3 at(eng::Vec2 p) {
   return {p.x, p.y, 0};
 }
 
+// A dialog's controller: it starts at rest, then comes in and goes out by its clips' names.
+Controller restInOut(const eng::AnimationClip& rest, const eng::AnimationClip& in,
+                     const eng::AnimationClip& out) {
+  return eng::AnimatorController::Builder()
+      .state(rest.name, rest)
+      .state(in.name, in)
+      .state(out.name, out)
+      .build();
+}
+
 }  // namespace
 
 Controller walkController() {
@@ -195,11 +205,7 @@ Controller newCharacterController() {
     in.events.push_back({0.45f, "ClosingFlag"});
     eng::AnimationClip out = clip("ProfileOut", 0.35f);
     out.anchoredPosition.push_back({"Panel", {{0.0f, shown}, {0.35f, gone}}});
-    return eng::AnimatorController::Builder()
-        .state("Rest", rest)
-        .state("ProfileIn", in)
-        .state("ProfileOut", out)
-        .build();
+    return restInOut(rest, in, out);
   }();
   return c;
 }
@@ -218,11 +224,7 @@ Controller newSuccubusController() {
     in.events.push_back({1.2f, "ClosingFlag"});
     eng::AnimationClip out = clip("ProfileOut", 0.4f);
     out.localScale.push_back({"Stage", {{0.0f, full}, {0.15f, {1.05f, 1.05f, 1}}, {0.4f, none}}});
-    return eng::AnimatorController::Builder()
-        .state("Rest", rest)
-        .state("NewSuccubusIn", in)
-        .state("ProfileOut", out)
-        .build();
+    return restInOut(rest, in, out);
   }();
   return c;
 }
@@ -244,11 +246,7 @@ Controller advertisingController() {
     out.anchoredPosition.push_back({"Panel", {{0.0f, kAdPanelShown}, {0.3f, gone}}});
     out.alpha.push_back({"Dim", {{0.0f, kAdDimAlpha}, {0.3f, 0}}});
     out.active.push_back({"Dim", {{0.0f, true}, {0.3f, false}}});
-    return eng::AnimatorController::Builder()
-        .state("Rest", rest)
-        .state("ProfileIn", in)
-        .state("ProfileOut", out)
-        .build();
+    return restInOut(rest, in, out);
   }();
   return c;
 }
