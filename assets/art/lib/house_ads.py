@@ -115,13 +115,18 @@ def logo_card():
     return d.svg()
 
 
+def _gold_plate(d, x, y, w, h, r, drop):
+    """A rounded gold plate over its soft shadow, `drop` px below it."""
+    d.add(rrect(x + 4, y + drop, w - 8, h - 4, r, fill=INK, opacity="0.55", filter=d.blur(5)))
+    d.add(rrect(x, y, w, h, r, fill=ui.gold_fill(d, x, y, w, h), stroke=INK, stroke_width=OUT))
+
+
 def copy_plate():
     """1000 x 200: the catch copy on a purple plate with gold rim."""
     W, H = 1000, 200
     d = Doc(W, H)
     x, y, w, h, r = 20, 24, 960, 150, 40
-    d.add(rrect(x + 4, y + 8, w - 8, h - 4, r, fill=INK, opacity="0.55", filter=d.blur(5)))
-    d.add(rrect(x, y, w, h, r, fill=ui.gold_fill(d, x, y, w, h), stroke=INK, stroke_width=OUT))
+    _gold_plate(d, x, y, w, h, r, drop=8)
     ix, iy, iw, ih = x + 9, y + 9, w - 18, h - 18
     body = d.lin([(0, P["purple2"]), (0.55, P["purple1"]), (1, P["purple0"])])
     d.add(rrect(ix, iy, iw, ih, r - 9, fill=body, stroke=P["gold0"], stroke_width=2))
@@ -260,8 +265,7 @@ def end_panel():
     W, H = 900, 760
     d = Doc(W, H)
     x, y, w, h, r = 10, 10, 880, 730, 40
-    d.add(rrect(x + 4, y + 10, w - 8, h - 4, r, fill=INK, opacity="0.55", filter=d.blur(5)))
-    d.add(rrect(x, y, w, h, r, fill=ui.gold_fill(d, x, y, w, h), stroke=INK, stroke_width=OUT))
+    _gold_plate(d, x, y, w, h, r, drop=10)
     ix, iy, iw, ih, ir = x + 11, y + 11, w - 22, h - 22, 29
     d.add(rrect(ix, iy, iw, ih, ir, fill=P["cream2"], stroke=P["gold0"], stroke_width=2))
     clip = d.clip(f'<path d="{rrect_path(ix, iy, iw, ih, ir)}"/>')
