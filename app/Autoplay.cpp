@@ -12,17 +12,17 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/shop/CustomerIconData.h"
-#include "game/shop/DialogNewCharacter.h"
-#include "game/shop/DialogNewSuccubus.h"
-#include "game/shop/DialogSliding.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/TutorialDialog.h"
 
 namespace app {
 
@@ -144,10 +144,10 @@ class Player {
     if (eng::Object* floor = root("main_game", "MainCanvas")) {
       if (eng::Object* slots = floor->find("MainCtrl/MainField/DropSlot"))
         for (std::size_t i = 0; i < slots->childCount(); ++i)
-          if (auto* d = slots->child(i)->getComponent<DropObject>(); d && !d->canSlotSet) ++busy;
+          if (auto* d = slots->child(i)->getComponent<DropSlot>(); d && !d->canSlotSet) ++busy;
       if (eng::Object* customers = floor->find("MainCtrl/MainField/Customer"))
         for (std::size_t i = 0; i < customers->childCount(); ++i)
-          if (auto* c = customers->child(i)->getComponent<CustomerIconData>(); c && c->paymentFlag)
+          if (auto* c = customers->child(i)->getComponent<Customer>(); c && c->paymentFlag)
             ++paying;
     }
     const bool moved = busy > lastBusy_ || paying > lastPaying_;
@@ -304,28 +304,28 @@ class Player {
   bool dialogs(eng::Object* ctrl, bool& acted) {
     acted = false;
     if (eng::Object* d = ctrl->find("DialogAdvertising"); d && d->activeInHierarchy()) {
-      auto* a = d->getComponent<DialogAdvertising>();
+      auto* a = d->getComponent<AdBonusDialog>();
       if (a && !a->IsClosed) {
         acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
         return openFor("the stamina dialog");
       }
     }
     if (eng::Object* d = ctrl->find("DialogSliding"); d && d->activeInHierarchy()) {
-      auto* t = d->getComponent<DialogSliding>();
+      auto* t = d->getComponent<TutorialDialog>();
       if (t && !t->IsClosed) {
         acted = tapNowAndThen(d->find("NextImage"), kTutorialTapEvery);
         return openFor("the tutorial");
       }
     }
     if (eng::Object* d = ctrl->find("DialogNewSuccubus")) {
-      auto* n = d->getComponent<DialogNewSuccubus>();
+      auto* n = d->getComponent<NewSuccubusDialog>();
       if (n && !n->IsClosed) {
         acted = tapNowAndThen(d->find("Stage/CloseButton"), kDialogTapEvery);
         return openFor("the new-succubus dialog");
       }
     }
     if (eng::Object* d = ctrl->find("DialogNewCharacter")) {
-      auto* n = d->getComponent<DialogNewCharacter>();
+      auto* n = d->getComponent<NewAdventurerDialog>();
       if (n && !n->IsClosed) {
         acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
         return openFor("the new-adventurer dialog");
@@ -372,7 +372,7 @@ class Player {
     for (std::size_t i = 0; i < customers->childCount(); ++i) {
       eng::Object* c = customers->child(i);
       if (c->destroyQueued() || !c->activeInHierarchy()) continue;
-      auto* data = c->getComponent<CustomerIconData>();
+      auto* data = c->getComponent<Customer>();
       if (!data || data->paymentFlag) continue;
       if (tap(c->find("RecoveryIcon"))) return true;
     }
@@ -387,12 +387,12 @@ class Player {
     eng::Object* slots = ctrlObj->find("MainField/DropSlot");
     eng::Object* customers = ctrlObj->find("MainField/Customer");
     waiting_.clear();
-    if (!ctrl || !ctrl->ButtomTab || !data || data->Player.empty() || !slots || !customers)
+    if (!ctrl || !ctrl->RosterTabs || !data || data->Player.empty() || !slots || !customers)
       return false;
     const MasterData::Param& player = data->Player[0];
 
-    std::vector<DragObject*> free;
-    for (const auto& slot : ctrl->ButtomTab->slots()) {
+    std::vector<RosterSlot*> free;
+    for (const auto& slot : ctrl->RosterTabs->slots()) {
       if (!slot || !slot->SuccubusParam) continue;
       auto* img = slot->object()->getComponent<eng::Image>();
       if (img && img->raycastTarget) free.push_back(slot.get());
@@ -401,13 +401,12 @@ class Player {
 
     int reserved = 0;
     for (std::size_t i = 0; i < slots->childCount(); ++i)
-      if (auto* d = slots->child(i)->getComponent<DropObject>())
-        reserved += d->pendingStaminaCost();
+      if (auto* d = slots->child(i)->getComponent<DropSlot>()) reserved += d->pendingStaminaCost();
     const int available = player.stamina_now - reserved;
 
     struct Choice {
       eng::Object* target = nullptr;
-      DragObject* succubus = nullptr;
+      RosterSlot* succubus = nullptr;
       int table = -1;
       int cost = 0;
       double perStamina = -1;
@@ -415,20 +414,20 @@ class Player {
     for (std::size_t i = 0; i < customers->childCount(); ++i) {
       eng::Object* c = customers->child(i);
       if (c->destroyQueued() || !c->activeSelf()) continue;
-      auto* data = c->getComponent<CustomerIconData>();
+      auto* data = c->getComponent<Customer>();
       if (!data || !data->CustomerParam || data->TableNum < 0 ||
           std::size_t(data->TableNum) >= slots->childCount())
         continue;
       eng::Object* slot = slots->child(std::size_t(data->TableNum));
-      auto* drop = slot->getComponent<DropObject>();
+      auto* drop = slot->getComponent<DropSlot>();
       // The drop slot shows once the customer has sat down.
       if (!drop || !drop->canSlotSet || !slot->activeInHierarchy()) continue;
       const int cost = data->CustomerParam->cost;
       // One she could never afford is left waiting.
       if (cost > player.stamina_limit) continue;
-      DragObject* pick = nullptr;
+      RosterSlot* pick = nullptr;
       double pay = -1;
-      for (DragObject* s : free) {
+      for (RosterSlot* s : free) {
         const double p = payment(*data->CustomerParam, *s->SuccubusParam);
         if (p > pay) pay = p, pick = s;
       }
@@ -443,7 +442,7 @@ class Player {
     waiting_ = "the customer at table " + std::to_string(best.table) + " waits and the stamina (" +
                std::to_string(available) + ") covers her cost (" + std::to_string(best.cost) + ")";
 
-    ButtomTab& roster = *ctrl->ButtomTab;
+    RosterTabs& roster = *ctrl->RosterTabs;
     const int page = pageOf(*best.succubus->SuccubusParam);
     const std::string who = "succubus " + std::to_string(best.succubus->SuccubusParam->id);
     if (roster.page() != page || !best.succubus->object()->activeSelf()) {

@@ -17,9 +17,9 @@
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/ui/Graphic.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -49,12 +49,12 @@ struct BusyFloor : testsupport::ShopWorld {
   void serveAll() {
     std::vector<bool> served(kTables, false);
     std::size_t next = 0;
-    const auto& slots = ctrl()->ButtomTab->slots();
+    const auto& slots = ctrl()->RosterTabs->slots();
     for (int frame = 0; frame < 120 * 60 && next < kTables; ++frame) {
       for (int t = 0; t < kTables && next < kTables; ++t) {
         eng::Object* slot = dropSlot(t);
         if (served[t] || !slot->activeSelf() || !customerAt(t)) continue;
-        DragObject* from = slots[next].get();
+        RosterSlot* from = slots[next].get();
         const MasterData::Param& p = *from->SuccubusParam;
         const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
                               "OtherBottomTab"};
@@ -70,7 +70,7 @@ struct BusyFloor : testsupport::ShopWorld {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       int due = 0;
       for (int t = 0; t < kTables; ++t)
-        if (CustomerIconData* c = customerAt(t))
+        if (Customer* c = customerAt(t))
           if (eng::Object* icon = c->object()->find("RecoveryIcon"); icon && icon->activeSelf())
             ++due;
       if (due == kTables) break;
@@ -80,11 +80,11 @@ struct BusyFloor : testsupport::ShopWorld {
   // All seven press their payment icons in the same frame.
   void payAll() {
     for (int t = 0; t < kTables; ++t)
-      if (CustomerIconData* c = customerAt(t)) c->EventCollectionDown();
+      if (Customer* c = customerAt(t)) c->EventCollectionDown();
     w.step();
     coins = 0;
     for (int t = 0; t < kTables; ++t)
-      if (CustomerIconData* c = customerAt(t))
+      if (Customer* c = customerAt(t))
         for (int n : c->coinCounts()) coins += n;
   }
 };

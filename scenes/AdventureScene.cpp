@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
-#include "game/ads/GoogleAds.h"
+#include "game/ads/StoryBanner.h"
 #include "game/screens/AdventureCtrl.h"
 #include "game/widgets/HideWhenEmpty.h"
 #include "game/widgets/MoveLoop.h"
@@ -104,7 +104,7 @@ void buildAdventureScene(eng::Scene& s) {
     text->getComponent<eng::Label>()->wrap = false;
 
   // The ad network draws the banner itself, at the bottom of the screen.
-  auto* ads = root->createChild("GoogleAds")->addComponent<GoogleAds>();
+  auto* ads = root->createChild("GoogleAds")->addComponent<StoryBanner>();
 
   eng::Object* cover = loadingCover(s, "StoryLoading");
 

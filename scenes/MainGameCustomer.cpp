@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/shop/AdventurerAnime.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/shop/AdventurerFigures.h"
+#include "game/shop/Customer.h"
 #include "game/widgets/MoveLoop.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/Widgets.h"
@@ -62,7 +62,7 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   // stretched twice as wide (their walk halves x); the pattern undoes it for its own parts.
   eng::Object* customer = container(parent, "CustomerIcon", {240, 300});
   customer->setLocalScale({0.5f, 1, 1});
-  auto* data = customer->addComponent<CustomerIconData>();
+  auto* data = customer->addComponent<Customer>();
   data->AdventurerAttribute = {"Sprites/Customer/Attr0", "Sprites/Customer/Attr1",
                                "Sprites/Customer/Attr2", "Sprites/Customer/Attr3",
                                "Sprites/Customer/Attr4"};
@@ -100,8 +100,7 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   // name plates of the row in front, which reach up onto this table.
   eng::Image* pay = image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150},
                           {0, -kSeatAboveTable + 55});
-  pay->object()->addComponent<eng::Button>()->onClick.add(data,
-                                                          &CustomerIconData::EventCollectionDown);
+  pay->object()->addComponent<eng::Button>()->onClick.add(data, &Customer::EventCollectionDown);
   ownLayer(pay->object(), kStatusOrder);
   auto* bob = pay->object()->addComponent<MoveLoop>();
   bob->UpAndDown = 12;
@@ -135,7 +134,7 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   boost->outline = kOutlinePurple;
   money->setActive(false);
 
-  auto* anime = container(customer, "AnimaAdventurerList")->addComponent<AdventurerAnime>();
+  auto* anime = container(customer, "AnimaAdventurerList")->addComponent<AdventurerFigures>();
   anime->AdventurerWalkAnimeList = figures.walk;
   anime->AdventurerSitAnimeList = figures.seated;
   return customer;

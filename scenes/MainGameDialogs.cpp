@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/ads/AdVideoStatus.h"
-#include "game/ads/DialogAdvertising.h"
-#include "game/shop/DialogNewCharacter.h"
-#include "game/shop/DialogNewSuccubus.h"
-#include "game/shop/DialogSliding.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/TutorialDialog.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/TutorialPages.h"
 #include "scenes/Widgets.h"
@@ -48,7 +48,7 @@ eng::Label* title(eng::Object* parent, const char* name, std::string text, eng::
 eng::Object* buildNewCharacter(eng::Object* parent) {
   // It rests off screen (its controller's first state) and is never switched off.
   eng::Object* root = dialogRoot(parent, "DialogNewCharacter");
-  auto* dialog = root->addComponent<DialogNewCharacter>();
+  auto* dialog = root->addComponent<NewAdventurerDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newCharacterController();
   dialog->ProfleInAnima = anim;
@@ -75,13 +75,13 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
   }
   button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &DialogNewCharacter::CloseSlideOut);
+      ->onClick.add(dialog, &NewAdventurerDialog::CloseSlideOut);
   return root;
 }
 
 eng::Object* buildNewSuccubus(eng::Object* parent) {
   eng::Object* root = dialogRoot(parent, "DialogNewSuccubus");
-  auto* dialog = root->addComponent<DialogNewSuccubus>();
+  auto* dialog = root->addComponent<NewSuccubusDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newSuccubusController();
   dialog->NewSuccubusIn = anim;
@@ -119,14 +119,14 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
 
   button(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &DialogNewSuccubus::CloseSlideOut);
+      ->onClick.add(dialog, &NewSuccubusDialog::CloseSlideOut);
   return root;
 }
 
 eng::Object* buildTutorial(eng::Object* parent) {
   eng::Object* root = dialogRoot(parent, "DialogSliding");
   dim(root);
-  auto* dialog = root->addComponent<DialogSliding>();
+  auto* dialog = root->addComponent<TutorialDialog>();
   dialog->TutorialImage1 = kTutorialImage1;
   dialog->TutorialImage2 = kTutorialImage2;
   dialog->TutorialImage3 = kTutorialImage3;
@@ -148,7 +148,7 @@ eng::Object* buildTutorial(eng::Object* parent) {
   auto* nextDown = next->object()->addComponent<ButtonDown>();
   auto* nextButton = next->object()->addComponent<eng::Button>();
   nextButton->onClick.add(nextDown, &ButtonDown::ButtonPush);
-  nextButton->onClick.add(dialog, &DialogSliding::NextButton);
+  nextButton->onClick.add(dialog, &TutorialDialog::NextButton);
   eng::Label* nextText = label(next->object(), "Text", "次へ", {200, 90}, {-28, 4}, 44);
   nextText->bold = true;
   nextText->outline = kOutlinePurple;
@@ -156,7 +156,7 @@ eng::Object* buildTutorial(eng::Object* parent) {
   eng::Button* back = button(root, "BackButton", "Sprites/Dialog/Back", {220, 110}, {-300, -680},
                              "もどる", 40, ButtonDown::SE::CLOSE_SE);
   clearOfArrow(back);
-  back->onClick.add(dialog, &DialogSliding::ReturnButton);
+  back->onClick.add(dialog, &TutorialDialog::ReturnButton);
   root->setActive(false);
   return root;
 }
@@ -167,7 +167,7 @@ eng::Object* buildTutorial(eng::Object* parent) {
 // view shows; the dialog writes its own on opening.
 eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Object* root = dialogRoot(parent, "DialogAdvertising");
-  auto* dialog = root->addComponent<DialogAdvertising>();
+  auto* dialog = root->addComponent<AdBonusDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = advertisingController();
   dialog->SlideAnima = anim;
@@ -215,7 +215,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Object* watchLabel = watch->object()->find("Label");
   watchLabel->setSize({420, 140});
   watchLabel->setAnchoredPosition({62, 4});
-  watch->onClick.add(dialog, &DialogAdvertising::AdvertisingCloseSlideOut);
+  watch->onClick.add(dialog, &AdBonusDialog::AdvertisingCloseSlideOut);
   auto* status = root->addComponent<AdVideoStatus>();
   status->dialog = dialog;
   status->lead = lead;
@@ -223,7 +223,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
 
   button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &DialogAdvertising::CloseSlideOut);
+      ->onClick.add(dialog, &AdBonusDialog::CloseSlideOut);
   return root;
 }
 

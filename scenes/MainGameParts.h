@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-class DialogAdvertising;
+class AdBonusDialog;
 
 namespace scenes::maingame {
 
@@ -89,7 +89,7 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
 
 // The seven drop slots under "MainField/DropSlot".
 void buildDropSlots(eng::Object* dropSlotList, const FigureTemplates& figures,
-                    DialogAdvertising* advertising);
+                    AdBonusDialog* advertising);
 
 // The dialogs of the floor under `parent`, each on its own layer; returns their objects.
 struct Dialogs {

@@ -8,16 +8,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/navigation/MenuSidebar.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/service/Hub.h"
-#include "game/service/SuccubusAnime.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/service/SuccubusFigures.h"
+#include "game/service/TableBuffs.h"
 #include "game/shop/MainGameCtrl.h"
-#include "game/shop/MainStatusBar.h"
 #include "game/shop/Register.h"
+#include "game/shop/StatusBar.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/Widgets.h"
 
@@ -46,7 +46,7 @@ void buildStatusBar(eng::Object* canvas) {
   ownLayer(top, kStatusOrder);
   eng::Object* bar =
       image(top, "StatusBar", "Sprites/UI/StatusBar", {1080, 200}, {0, 860})->object();
-  bar->addComponent<MainStatusBar>();
+  bar->addComponent<StatusBar>();
 
   outlined(bar, "MoneyCaption", "所持金", {300, 40}, {-250, 58}, 28, kCaption);
   decor(bar, "IconGold", "Sprites/UI/IconGold", {80, 80}, {-450, -12});
@@ -70,7 +70,7 @@ void buildRegister(eng::Object* field) {
   eng::Object* reg = container(field, "Register", {260, 300}, {-370, 620});
   reg->addComponent<eng::Image>();  // no sprite: only takes the tap
   auto* r = reg->addComponent<Register>();
-  reg->addComponent<eng::Button>()->onClick.add(r, &Register::ClickReagister);
+  reg->addComponent<eng::Button>()->onClick.add(r, &Register::tapRegister);
 
   eng::Image* body = decor(reg, "RegisterBody", "Sprites/Shop/RegisterBody0", {230, 170}, {0, -40});
   body->object()->addComponent<eng::Animator>()->controller = registerBodyController();
@@ -139,20 +139,20 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
 }
 
 // The roster: five attribute tabs over one row of succubus slots.
-void buildRoster(eng::Object* ctrl, ButtomTab* roster) {
+void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
   eng::Object* area =
       image(ctrl, "BottomArea", "Sprites/UI/RosterPanel", {1080, 430}, {0, -745})->object();
   struct Tab {
     const char* name;
     const char* sprite;
-    void (ButtomTab::*press)();
+    void (RosterTabs::*press)();
   };
   const Tab tabs[] = {
-      {"NoBottomTab", "Sprites/UI/TabNone", &ButtomTab::PressedNoAttributeButton},
-      {"FireBottomTab", "Sprites/UI/TabFire", &ButtomTab::PressedFireAttributeButton},
-      {"WindBottomTab", "Sprites/UI/TabWind", &ButtomTab::PressedWindAttributeButton},
-      {"WaterBottomTab", "Sprites/UI/TabWater", &ButtomTab::PressedWaterAttributeButton},
-      {"OtherBottomTab", "Sprites/UI/TabOther", &ButtomTab::PressedOtherAttributeButton},
+      {"NoBottomTab", "Sprites/UI/TabNone", &RosterTabs::PressedNoAttributeButton},
+      {"FireBottomTab", "Sprites/UI/TabFire", &RosterTabs::PressedFireAttributeButton},
+      {"WindBottomTab", "Sprites/UI/TabWind", &RosterTabs::PressedWindAttributeButton},
+      {"WaterBottomTab", "Sprites/UI/TabWater", &RosterTabs::PressedWaterAttributeButton},
+      {"OtherBottomTab", "Sprites/UI/TabOther", &RosterTabs::PressedOtherAttributeButton},
   };
   float x = -416;
   for (const Tab& tab : tabs) {
@@ -174,7 +174,7 @@ void buildRoster(eng::Object* ctrl, ButtomTab* roster) {
 
   // The template: the roster clones it once per joined succubus, then switches it off.
   eng::Image* icon = image(slots, "Slot", "", {170, 170}, {-410, 0});
-  auto* drag = icon->object()->addComponent<DragObject>();
+  auto* drag = icon->object()->addComponent<RosterSlot>();
   eng::Image* mask = image(icon->object(), "mask", "Sprites/UI/SlotMask", {180, 180});
   mask->raycastTarget = false;
   mask->setEnabled(false);
@@ -211,9 +211,9 @@ void buildMainGameScene(eng::Scene& s) {
   eng::Object* ctrl = container(canvas, "MainCtrl", kCanvasSize);
   // The controller fills the opened succubi before the roster beside it builds its slots.
   auto* shop = ctrl->addComponent<MainGameCtrl>();
-  auto* roster = ctrl->addComponent<ButtomTab>();
+  auto* roster = ctrl->addComponent<RosterTabs>();
   roster->mainGameCtrl = shop;
-  shop->ButtomTab = roster;
+  shop->RosterTabs = roster;
 
   eng::Object* field = image(ctrl, "MainField", "Sprites/Shop/Opening", kCanvasSize)->object();
   decor(field, "Door", "Sprites/Shop/Door", {240, 340}, {0, 540});
@@ -240,9 +240,9 @@ void buildMainGameScene(eng::Scene& s) {
 
   Dialogs dialogs = buildDialogs(ctrl);
   shop->DialogNewChara = dialogs.newCharacter;
-  shop->DialogNewSuccubus = dialogs.newSuccubus;
-  shop->DialogSliding = dialogs.tutorial;
-  buildDropSlots(dropSlots, figures, dialogs.advertising->getComponent<DialogAdvertising>());
+  shop->NewSuccubusDialog = dialogs.newSuccubus;
+  shop->TutorialDialog = dialogs.tutorial;
+  buildDropSlots(dropSlots, figures, dialogs.advertising->getComponent<AdBonusDialog>());
 
   buildSideMenu(canvas);
   loadingCover(s, "LoadingCanvas");
@@ -250,12 +250,11 @@ void buildMainGameScene(eng::Scene& s) {
 
 namespace maingame {
 
-void buildDropSlots(eng::Object* list, const FigureTemplates& figures,
-                    DialogAdvertising* advertising) {
+void buildDropSlots(eng::Object* list, const FigureTemplates& figures, AdBonusDialog* advertising) {
   for (int i = 0; i < kTableCount; ++i) {
     eng::Object* slot = container(list, "Table" + std::to_string(i + 1), kTableSize, dropSlotAt(i));
-    auto* drop = slot->addComponent<DropObject>();
-    slot->addComponent<Hub>();
+    auto* drop = slot->addComponent<DropSlot>();
+    slot->addComponent<TableBuffs>();
     slot->addComponent<eng::Animator>()->controller = waitingPulseController();
     drop->dialogAdvertising = advertising;
 
@@ -310,7 +309,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures,
     outlined(payout, "MoneySlotAnimationText", "", {300, 70}, {}, 50, kGold);
     game->setActive(false);
 
-    container(slot, "AnimaSuccubusList")->addComponent<SuccubusAnime>()->SuccubusAnimeList =
+    container(slot, "AnimaSuccubusList")->addComponent<SuccubusFigures>()->SuccubusAnimeList =
         figures.serve;
     // Shown only while a customer sits here; the stage's unused tables never show one.
     slot->setActive(false);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
-#include "game/ads/GoogleAdMobReward.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/ImageListData.h"
 #include "game/data/MasterTableLoader.h"
@@ -68,7 +68,7 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
 
   // The rewarded video is asked for at start and kept loaded for the whole run; it wakes after
   // the start-up object, whose switches pick its ad unit.
-  s.createRoot("GoogleAdMobReward")->addComponent<GoogleAdMobReward>();
+  s.createRoot("GoogleAdMobReward")->addComponent<RewardedVideoAds>();
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
 #include "scenes/TitleScene.h"
 
 #include "engine/core/Object.h"
-#include "game/navigation/TitleCyrl.h"
+#include "game/navigation/TitleCtrl.h"
 #include "game/widgets/Blinker.h"
 #include "game/widgets/MoveLoop.h"
 #include "scenes/Widgets.h"
@@ -28,7 +28,7 @@ void sparkle(eng::Object* parent, const char* name, eng::Vec2 pos, float size, f
 
 void buildTitleScene(eng::Scene& s) {
   eng::Object* canvas = canvasRoot(s, "TitleCanvas");
-  auto* ctrl = canvas->addComponent<TitleCyrl>();
+  auto* ctrl = canvas->addComponent<TitleCtrl>();
 
   image(canvas, "Background", "Sprites/Title/Background", kCanvasSize)->raycastTarget = false;
 
@@ -46,7 +46,7 @@ void buildTitleScene(eng::Scene& s) {
   eng::Object* tap = canvas->createChild("TapArea");
   tap->setSize(kCanvasSize);
   tap->addComponent<eng::Image>();  // no sprite: draws nothing, only catches the tap
-  tap->addComponent<eng::Button>()->onClick.add(ctrl, &TitleCyrl::SceneChange);
+  tap->addComponent<eng::Button>()->onClick.add(ctrl, &TitleCtrl::SceneChange);
 
   // "Tap to start", pulsing with a sparkle on either side, in the calm bottom band.
   eng::Object* start = canvas->createChild("StartText");

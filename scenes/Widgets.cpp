@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "game/navigation/CoverUI.h"
-#include "game/widgets/DialogBoxYse.h"
-#include "game/widgets/DialogBoxYseNo.h"
+#include "game/widgets/ConfirmBox.h"
+#include "game/widgets/MessageBox.h"
 
 namespace scenes {
 
@@ -164,24 +164,24 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
 
 eng::Object* messageBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, "DialogBoxYse", "おしらせ");
-  auto* dialog = root->addComponent<DialogBoxYse>();
+  auto* dialog = root->addComponent<MessageBox>();
   eng::Object* frame = root->find("ImageDialog");
   button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる", 48,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &DialogBoxYse::PushClose);
+      ->onClick.add(dialog, &MessageBox::PushClose);
   return root;
 }
 
 eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, "DialogBoxYseNo", "かくにん");
-  auto* dialog = root->addComponent<DialogBoxYseNo>();
+  auto* dialog = root->addComponent<ConfirmBox>();
   eng::Object* frame = root->find("ImageDialog");
   button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる", 48,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &DialogBoxYseNo::PushClose);
+      ->onClick.add(dialog, &ConfirmBox::PushClose);
   button(frame, "DecisionButton", "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい", 48,
          ButtonDown::SE::OK_SE)
-      ->onClick.add(dialog, &DialogBoxYseNo::PushDecision);
+      ->onClick.add(dialog, &ConfirmBox::PushDecision);
   return root;
 }
 

@@ -6,17 +6,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
-#include "game/ads/DialogAdvertising.h"
-#include "game/ads/GoogleAdMobReward.h"
+#include "game/ads/AdBonusDialog.h"
+#include "game/ads/RewardedVideoAds.h"
 
 void AdVideoStatus::update() {
-  const DialogAdvertising* d = dialog.get();
+  const AdBonusDialog* d = dialog.get();
   if (!d || d->IsClosed) return;
   std::string_view line = kReady;
   if (d->Complete) {
     line = kComplete;
   } else {
-    const GoogleAdMobReward* ads = GoogleAdMobReward::instance();
+    const RewardedVideoAds* ads = RewardedVideoAds::instance();
     const bool loaded = ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded();
     if (!loaded) line = runtime().service<eng::Reachability>().online() ? kLoading : kOffline;
   }

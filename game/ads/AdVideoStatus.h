@@ -11,7 +11,7 @@
 namespace eng {
 class Label;
 }
-class DialogAdvertising;
+class AdBonusDialog;
 
 class AdVideoStatus : public eng::ComponentT<AdVideoStatus> {
  public:
@@ -23,7 +23,7 @@ class AdVideoStatus : public eng::ComponentT<AdVideoStatus> {
   static constexpr std::string_view kTake = "受け取る";
 
   // Set in the scene.
-  eng::Ref<DialogAdvertising> dialog;
+  eng::Ref<AdBonusDialog> dialog;
   eng::Ref<eng::Label> lead;        // the line under the title
   eng::Ref<eng::Label> watchLabel;  // the watch button's text
 

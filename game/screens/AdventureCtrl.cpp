@@ -11,7 +11,7 @@
 #include "game/data/UserData.h"
 #include "game/navigation/CoverUI.h"
 #include "game/sound/AudioUtil.h"
-#include "game/widgets/DialogBoxYseNo.h"
+#include "game/widgets/ConfirmBox.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ void AdventureCtrl::ButtonRemoveScene() {
         ours = std::max(ours, c->sortingOrder);
     layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
   }
-  if (auto* box = dialog->getComponent<DialogBoxYseNo>()) {
+  if (auto* box = dialog->getComponent<ConfirmBox>()) {
     box->TextMain = "<size=50>スキップします、\nよろしいですか？</size>";
     eng::Ref<AdventureCtrl> self(this);
     eng::ObjectRef ref(dialog);

@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
-#include "game/ads/GoogleAds.h"
+#include "game/ads/StoryBanner.h"
 #include "game/data/MasterData.h"
 
 class AdventureCtrl : public eng::ComponentT<AdventureCtrl> {
  public:
-  eng::Ref<GoogleAds> googlAds;
+  eng::Ref<StoryBanner> googlAds;
   int reproducingEventId = 0;
   eng::Ref<eng::Label> adventureName;
   // Standing pictures by a line's number1 (0: nobody, empty key).

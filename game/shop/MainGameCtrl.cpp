@@ -12,13 +12,13 @@
 #include "game/data/ImageListData.h"
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DropObject.h"
-#include "game/shop/CustomerIconData.h"
-#include "game/shop/DialogNewCharacter.h"
-#include "game/shop/DialogNewSuccubus.h"
-#include "game/shop/DialogSliding.h"
-#include "game/shop/MainStatusBar.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/StatusBar.h"
+#include "game/shop/TutorialDialog.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -75,11 +75,11 @@ void MainGameCtrl::awake() {
   skillCircle = findAndHide(rt, "SkillCircle");
   MaskWindow = findAndHide(rt, "MaskWindow");
 
-  dialogSlidingClassl = DialogSliding ? DialogSliding->getComponent<::DialogSliding>() : nullptr;
+  dialogSlidingClassl = TutorialDialog ? TutorialDialog->getComponent<::TutorialDialog>() : nullptr;
   dialogNewCharaClassl =
-      DialogNewChara ? DialogNewChara->getComponent<DialogNewCharacter>() : nullptr;
+      DialogNewChara ? DialogNewChara->getComponent<NewAdventurerDialog>() : nullptr;
   dialogNewSuccubus =
-      DialogNewSuccubus ? DialogNewSuccubus->getComponent<::DialogNewSuccubus>() : nullptr;
+      NewSuccubusDialog ? NewSuccubusDialog->getComponent<::NewSuccubusDialog>() : nullptr;
 
   _setOpenAlready();
 }
@@ -109,39 +109,39 @@ void MainGameCtrl::update() {
   _priceClearCheck();
   newSuccubus();
   // The tutorial is left out on purpose: it draws its own backdrop.
-  if (dialogClosed(DialogNewSuccubus) && dialogClosed(DialogNewChara))
+  if (dialogClosed(NewSuccubusDialog) && dialogClosed(DialogNewChara))
     if (MaskWindow) MaskWindow->setActive(false);
 }
 
 void MainGameCtrl::onApplicationPause(bool paused) {
   if (paused) return;
   // The store has measured the time away on this same resume (it is resumed first).
-  autGameTime = UserData::Instance()->TimeInGround;
-  if (autGameTime >= staminaTimeReset) player().stamina_now += autGameTime / 30;
+  secondsAway = UserData::Instance()->TimeInGround;
+  if (secondsAway >= staminaTimeReset) player().stamina_now += secondsAway / 30;
 }
 
 // --- operations for the service and the payment ---
 
-CustomerIconData* MainGameCtrl::CustomerAcquisition(int num, eng::Object* succuObj) {
+Customer* MainGameCtrl::CustomerAcquisition(int num, eng::Object* succuObj) {
   (void)succuObj;
   if (num < 0 || num >= int(customersObjList.size())) return nullptr;
   eng::Object* customer = customersObjList[num].get();
-  return customer ? customer->getComponent<CustomerIconData>() : nullptr;
+  return customer ? customer->getComponent<Customer>() : nullptr;
 }
 
-CustomerIconData* MainGameCtrl::CustomerStart(int num, eng::Object* succuObj) {
+Customer* MainGameCtrl::CustomerStart(int num, eng::Object* succuObj) {
   if (num < 0 || num >= int(customersObjList.size())) return nullptr;
   const auto& states = ImageListData::Instance()->TableStateList;
   if (num < int(tableImage.size()) && tableImage[num] && states.size() > 1)
     tableImage[num]->sprite = states[1];
   succubusObjList[num] = succuObj;
-  if (ButtomTab) ButtomTab->BottomSlotHidden(succuObj);
-  CustomerIconData* customer = CustomerAcquisition(num, succuObj);
-  if (customer && succuObj) customer->StartHaveBeenServed(succuObj->getComponent<DropObject>());
+  if (RosterTabs) RosterTabs->BottomSlotHidden(succuObj);
+  Customer* customer = CustomerAcquisition(num, succuObj);
+  if (customer && succuObj) customer->StartHaveBeenServed(succuObj->getComponent<DropSlot>());
   return customer;
 }
 
-void MainGameCtrl::RecoveMoney(int num) {
+void MainGameCtrl::bankPayment(int num) {
   if (!statusObj) return;
   // Saturate rather than wrap: the status bar stops banking past 2,000,000,000 anyway.
   statusObj->Money =
@@ -202,7 +202,7 @@ void MainGameCtrl::_currentStage() {
 }
 
 void MainGameCtrl::PlayTutorial() {
-  if (DialogSliding) DialogSliding->setActive(true);
+  if (TutorialDialog) TutorialDialog->setActive(true);
   doNotEnterShop = true;
   if (dialogSlidingClassl) dialogSlidingClassl->DialogInitializing();
 }
@@ -235,7 +235,7 @@ void MainGameCtrl::_leaveHoursAddition() {
 void MainGameCtrl::newSuccubus() {
   for (MasterData::Param* s : OpenedSuccubusList) {
     if (s->new_opening) continue;
-    if (!dialogClosed(DialogNewSuccubus) || !dialogClosed(DialogSliding)) continue;
+    if (!dialogClosed(NewSuccubusDialog) || !dialogClosed(TutorialDialog)) continue;
     doNotEnterShop = true;
     if (dialogNewSuccubus) dialogNewSuccubus->Initialization(*s);
     s->new_opening = true;
@@ -275,14 +275,14 @@ void MainGameCtrl::_setShopInitialization() {
     tablePosition.push_back(slot->localPosition());
     customersObjList.emplace_back();
     succubusObjList.emplace_back();
-    if (auto* drop = slot->getComponent<DropObject>()) drop->TableNum = i;
+    if (auto* drop = slot->getComponent<DropSlot>()) drop->TableNum = i;
     slot->setActive(false);
   }
 }
 
 void MainGameCtrl::_setTopBar() {
   eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj = bar ? bar->getComponent<MainStatusBar>() : nullptr;
+  statusObj = bar ? bar->getComponent<StatusBar>() : nullptr;
   if (statusObj) statusObj->SetStatus(openedStageList);
 }
 
@@ -303,8 +303,8 @@ void MainGameCtrl::_stageFrameChange() {
 }
 
 void MainGameCtrl::_hasStopInRestaurantCounter() {
-  if (dialogClosed(DialogSliding) && dialogClosed(DialogNewChara) &&
-      dialogClosed(DialogNewSuccubus)) {
+  if (dialogClosed(TutorialDialog) && dialogClosed(DialogNewChara) &&
+      dialogClosed(NewSuccubusDialog)) {
     doNotEnterShop = false;
   } else if (MaskWindow) {
     MaskWindow->setActive(true);
@@ -327,8 +327,8 @@ void MainGameCtrl::_staminaRecoveryCounter() {
     if (label) label->text = "スタミナMAX";
     return;
   }
-  staminaTime = (staminaTime - runtime().time().deltaTime) - float(autGameTime);
-  autGameTime = 0;
+  staminaTime = (staminaTime - runtime().time().deltaTime) - float(secondsAway);
+  secondsAway = 0;
   if (label) label->text = "回復まで" + std::to_string(int(staminaTime)) + "秒";
   if (int(staminaTime) <= 0) {
     p.stamina_now += 1;
@@ -362,7 +362,7 @@ void MainGameCtrl::_enterShop() {
     UserData::Instance()->SetSaveBrave();
   }
 
-  auto* customer = clone->getComponent<CustomerIconData>();
+  auto* customer = clone->getComponent<Customer>();
   if (rt.random().range(0, 100) >= 75 && customer) customer->IsSkillHolder = true;
   if (customer) customer->SetGuestInitial(row);
 
@@ -408,8 +408,8 @@ int MainGameCtrl::tableCount() const {
 
 bool MainGameCtrl::dialogClosed(const eng::ObjectRef& dialog) const {
   if (!dialog) return true;
-  if (auto* d = dialog->getComponent<::DialogSliding>()) return d->IsClosed;
-  if (auto* d = dialog->getComponent<DialogNewCharacter>()) return d->IsClosed;
-  if (auto* d = dialog->getComponent<::DialogNewSuccubus>()) return d->IsClosed;
+  if (auto* d = dialog->getComponent<::TutorialDialog>()) return d->IsClosed;
+  if (auto* d = dialog->getComponent<NewAdventurerDialog>()) return d->IsClosed;
+  if (auto* d = dialog->getComponent<::NewSuccubusDialog>()) return d->IsClosed;
   return true;
 }

@@ -15,12 +15,12 @@
 #include "engine/ui/Image.h"
 #include "game/data/MasterData.h"
 
-class ButtomTab;
-class CustomerIconData;
-class DialogNewCharacter;
-class DialogNewSuccubus;
-class DialogSliding;
-class MainStatusBar;
+class RosterTabs;
+class Customer;
+class NewAdventurerDialog;
+class NewSuccubusDialog;
+class TutorialDialog;
+class StatusBar;
 class MenuSidebar;
 
 class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
@@ -33,13 +33,13 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   // Per table: the table picture whose sprite shows whether it is in service (set in the scene).
   std::vector<eng::Ref<eng::Image>> tableImage;
   // The bottom-tab roster (set in the scene).
-  eng::Ref<::ButtomTab> ButtomTab;
+  eng::Ref<::RosterTabs> RosterTabs;
   // The skill circle is open.
   bool IsCircleOpening = false;
   // The three dialog objects (set in the scene).
-  eng::ObjectRef DialogSliding;
+  eng::ObjectRef TutorialDialog;
   eng::ObjectRef DialogNewChara;
-  eng::ObjectRef DialogNewSuccubus;
+  eng::ObjectRef NewSuccubusDialog;
 
   void awake() override;
   void onEnable() override;
@@ -48,12 +48,12 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   void onApplicationPause(bool paused) override;
 
   // The customer sitting at table `num`. `succuObj` is not used.
-  CustomerIconData* CustomerAcquisition(int num, eng::Object* succuObj);
+  Customer* CustomerAcquisition(int num, eng::Object* succuObj);
   // Starts service at table `num`; `succuObj` is that table's drop slot, already holding the
   // dropped succubus. Returns the customer served.
-  CustomerIconData* CustomerStart(int num, eng::Object* succuObj);
+  Customer* CustomerStart(int num, eng::Object* succuObj);
   // Banks a payment: the status bar's gold goes up by `num` and is saved.
-  void RecoveMoney(int num);
+  void bankPayment(int num);
   // The clear board's button (and the opening at once): plays the current stage's story.
   void PushNextStageButton();
   // Shows the tutorial chosen by the player's tutorial progress.
@@ -88,7 +88,7 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   int shopTimeReset = 5;
   float staminaTime = 30;
   int staminaTimeReset = 30;
-  eng::Ref<MainStatusBar> statusObj;
+  eng::Ref<StatusBar> statusObj;
   std::vector<MasterData::Param*> openedAdventurePersonList;
   std::vector<eng::ObjectRef> customersObjList;
   eng::ObjectRef customerObj;
@@ -105,8 +105,8 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   bool stageClearFlag = false;
   eng::ObjectRef skillCircle;
   eng::ObjectRef MaskWindow;
-  int autGameTime = 0;
-  eng::Ref<::DialogSliding> dialogSlidingClassl;
-  eng::Ref<DialogNewCharacter> dialogNewCharaClassl;
-  eng::Ref<::DialogNewSuccubus> dialogNewSuccubus;
+  int secondsAway = 0;
+  eng::Ref<::TutorialDialog> dialogSlidingClassl;
+  eng::Ref<NewAdventurerDialog> dialogNewCharaClassl;
+  eng::Ref<::NewSuccubusDialog> dialogNewSuccubus;
 };

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "game/data/UserData.h"
-#include "game/shop/MainStatusBar.h"
+#include "game/shop/StatusBar.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -36,7 +36,7 @@ void playEffect(eng::Runtime& rt, const char* key) {
 void Register::start() {
   if (BarImage) BarImage->setFillAmount(0);
   eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj = bar ? bar->getComponent<MainStatusBar>() : nullptr;
+  statusObj = bar ? bar->getComponent<StatusBar>() : nullptr;
   int grade = GradeFor(tutorialProgress());
   showGrade(RegisterObj.get(), RegisterGrade, grade);
   showGrade(RegisterTopObj.get(), RegisterTopGrade, grade);
@@ -49,7 +49,7 @@ void Register::onDisable() {
   if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
 }
 
-void Register::ClickReagister() {
+void Register::tapRegister() {
   eng::Runtime& rt = runtime();
   playEffect(rt, "REGISTER_SE");
   ring(RegisterObj.get(), "Register");

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-class MainStatusBar;
+class StatusBar;
 
 class Register : public eng::ComponentT<Register> {
  public:
@@ -33,7 +33,7 @@ class Register : public eng::ComponentT<Register> {
   void onDisable() override;
 
   // One tap on the register.
-  void ClickReagister();
+  void tapRegister();
   // Hides the payout text after `waitTime` seconds.
   eng::Routine DelayMethod(float waitTime);
 
@@ -42,5 +42,5 @@ class Register : public eng::ComponentT<Register> {
   static int GradeFor(int tutorialProgress);
   static int PayoutFor(int tutorialProgress);
 
-  eng::Ref<MainStatusBar> statusObj;
+  eng::Ref<StatusBar> statusObj;
 };

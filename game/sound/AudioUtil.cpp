@@ -11,7 +11,7 @@ constexpr float kMuteDb = -80;
 }  // namespace
 
 AudioUtil* AudioUtil::Instance(eng::Runtime& rt) {
-  if (AudioUtil* a = _instanse.get(); a && &a->runtime() == &rt) return a;
+  if (AudioUtil* a = instance.get(); a && &a->runtime() == &rt) return a;
   eng::Object* host = rt.find("SoundManager");
   if (!host) return nullptr;
   AudioUtil* a = host->getComponent<AudioUtil>();
@@ -19,7 +19,7 @@ AudioUtil* AudioUtil::Instance(eng::Runtime& rt) {
     a = host->addComponent<AudioUtil>();
     a->_bgmSource = host->addComponent<eng::AudioSource>();  // the first source plays the music
   }
-  _instanse = a;
+  instance = a;
   return a;
 }
 

@@ -64,7 +64,7 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   eng::AudioSource* musicSource();
 
  private:
-  static inline eng::Ref<AudioUtil> _instanse;
+  static inline eng::Ref<AudioUtil> instance;
 
   // Loads the mixer if it is not yet.
   void _loadMixer();

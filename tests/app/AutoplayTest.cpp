@@ -24,7 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/Startup.h"
 #include "tests/support/ChildArgs.h"
@@ -81,7 +81,7 @@ void playFreshGameTo(int until) {
   world.startGame();
   std::map<int, std::set<std::string>> linesRead;
   bool staminaNoticeSeen = false;
-  eng::Ref<DialogAdvertising> notice;
+  eng::Ref<AdBonusDialog> notice;
   int lowestStamina = 1 << 30;
   app::AutoplayOptions options;
   options.untilStageId = until;
@@ -91,8 +91,8 @@ void playFreshGameTo(int until) {
     // Looked up again only when the floor it was on has gone: a search every frame would
     // double the run's time.
     if (!notice.get() && world.w.rt.sceneByName("main_game"))
-      notice = world.component<DialogAdvertising>();
-    if (DialogAdvertising* ad = notice.get(); ad && !ad->IsClosed) staminaNoticeSeen = true;
+      notice = world.component<AdBonusDialog>();
+    if (AdBonusDialog* ad = notice.get(); ad && !ad->IsClosed) staminaNoticeSeen = true;
     lowestStamina = std::min(lowestStamina, world.player().stamina_now);
     return true;
   };
@@ -216,7 +216,7 @@ TEST(AutoplayTest, TenthOfASecondFramesKeepTheGamesTimings) {
     const int table = shop.waitSeated();
     ASSERT_GE(table, 0);
     shop.serve(1, table);
-    CustomerIconData* customer = shop.customerAt(table);
+    Customer* customer = shop.customerAt(table);
     ASSERT_TRUE(customer);
     eng::Object* icon = customer->object()->find("RecoveryIcon");
     int frames = 0;

@@ -13,11 +13,11 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/ads/AdVideoStatus.h"
-#include "game/ads/DialogAdvertising.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
-#include "game/shop/DialogNewSuccubus.h"
+#include "game/shop/NewSuccubusDialog.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct Floor : testsupport::ShopWorld {
   eng::ads::RewardBasedVideoAd& video() {
     return w.rt.service<eng::ads::AdNetwork>().rewardBasedVideo();
   }
-  DialogAdvertising* dialog() { return at(kDialog)->getComponent<DialogAdvertising>(); }
+  AdBonusDialog* dialog() { return at(kDialog)->getComponent<AdBonusDialog>(); }
   std::vector<MasterData::Param>& bonus() { return UserData::Instance()->Bonus; }
   // The saved copy of bonus row `row` (from 0).
   std::optional<MasterData::Param> savedBonus(int row) {
@@ -190,7 +190,7 @@ TEST(AdBonusDialog, ABonusThatBringsASuccubusPlaysHerArrivalStoryAndOpensNoStage
   bool announced = false;
   for (int i = 0; i < 600 && !announced; ++i) {
     f.frames();
-    auto* d = f.component<DialogNewSuccubus>();
+    auto* d = f.component<NewSuccubusDialog>();
     announced = d && !d->IsClosed;
   }
   EXPECT_TRUE(announced);

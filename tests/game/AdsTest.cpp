@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
-#include "game/ads/GoogleAdMobReward.h"
-#include "game/ads/GoogleAds.h"
+#include "game/ads/RewardedVideoAds.h"
+#include "game/ads/StoryBanner.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/StartupSettings.h"
 #include "tests/support/ShopWorld.h"
@@ -28,7 +28,7 @@ struct Ads : testsupport::ShopWorld {
   ads::AdNetwork& network() { return w.rt.service<ads::AdNetwork>(); }
   ads::RewardBasedVideoAd& video() { return network().rewardBasedVideo(); }
   eng::Reachability& reachability() { return w.rt.service<eng::Reachability>(); }
-  GoogleAdMobReward* reward() { return GoogleAdMobReward::instance(); }
+  RewardedVideoAds* reward() { return RewardedVideoAds::instance(); }
 
   // Steps until the video is loaded; false when it is not within `maxSeconds`.
   bool waitLoaded(double maxSeconds = 3) {
@@ -190,10 +190,10 @@ TEST(RewardedVideo, AVideoClosedEarlyGivesNothingAndIsReloadedAtOnce) {
 TEST(RewardedVideo, ASecondComponentRemovesItselfAndTheFirstStaysForTheRun) {
   Ads a;
   a.w.rt.registerScene("second_ads", [](eng::Scene& s) {
-    s.createRoot("OtherAds")->addComponent<GoogleAdMobReward>();
+    s.createRoot("OtherAds")->addComponent<RewardedVideoAds>();
   });
   a.startGame();
-  GoogleAdMobReward* first = a.reward();
+  RewardedVideoAds* first = a.reward();
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(a.waitLoaded());
 

@@ -14,7 +14,7 @@
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
 #include "game/screens/AdventureCtrl.h"
-#include "game/widgets/DialogBoxYseNo.h"
+#include "game/widgets/ConfirmBox.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -393,7 +393,7 @@ TEST_F(AdventureCtrlTest, TheEndRunsOnceWhateverIsPressedDuringTheCover) {
   s->ButtonRemoveScene();
   eng::Object* dialog = part("DialogBoxYseNo(Clone)");
   ASSERT_NE(dialog, nullptr);
-  dialog->getComponent<DialogBoxYseNo>()->PushDecision();
+  dialog->getComponent<ConfirmBox>()->PushDecision();
   w.step(2);
 
   EXPECT_THAT(sceneNames(), ElementsAre("main_game"));

@@ -10,11 +10,11 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/service/Hub.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/service/TableBuffs.h"
+#include "game/shop/Customer.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using testsupport::ShopState;
 
 struct Floor : testsupport::ShopWorld {
-  Hub* hub(int table) { return dropSlot(table)->getComponent<Hub>(); }
+  TableBuffs* hub(int table) { return dropSlot(table)->getComponent<TableBuffs>(); }
 
   void pressPay(int table) {
     tap(customerAt(table)->object()->find("RecoveryIcon"));
@@ -42,7 +42,7 @@ int childrenNamed(eng::Object* parent, const std::string& name) {
 }
 
 // The customer's seated figure: its shown figure clone.
-eng::Object* seatedFigure(CustomerIconData* c) {
+eng::Object* seatedFigure(Customer* c) {
   for (eng::Object* o : c->object()->children()) {
     const std::string& n = o->name();
     if (o->activeSelf() && n.size() > 7 && n.ends_with("(Clone)") && n.find("Ef") == n.npos)
@@ -89,7 +89,7 @@ TEST(CustomerPayment, CoinsFollowTheDigitsOfTheBasePayment) {
     ASSERT_GE(table, 0);
     f.serve(1, table);
     f.seconds(1.5);
-    CustomerIconData* customer = f.customerAt(table);
+    Customer* customer = f.customerAt(table);
     f.pressPay(table);
     const char* names[] = {"GetGoldEf(Clone)", "GetSilverEf(Clone)", "GetCopperEf(Clone)",
                            "GetCoinEf(Clone)"};
@@ -161,9 +161,9 @@ TEST(CustomerArrival, WalksDownThenAcrossAndSitsAtItsTable) {
   Floor f;
   setUp(f, {.serviceSeconds = 30});
   while (f.customerCount() == 0) f.frames(1);
-  CustomerIconData* customer = nullptr;
+  Customer* customer = nullptr;
   for (eng::Object* c : f.at(testsupport::ShopWorld::kCustomers)->children())
-    if (c->activeSelf()) customer = c->getComponent<CustomerIconData>();
+    if (c->activeSelf()) customer = c->getComponent<Customer>();
   ASSERT_NE(customer, nullptr);
   const int table = customer->TableNum;
   eng::Object* self = customer->object();
@@ -238,7 +238,7 @@ TEST(CustomerPayment, ASkillItemGivesTheSuccubusAPointUpToThree) {
     f.succubus(1).skill_now = c.points;
     f.succubus(1).skill_limit = c.skillLimit;
     f.seconds(1.5);
-    CustomerIconData* customer = f.customerAt(table);
+    Customer* customer = f.customerAt(table);
     customer->IsSkillHolder = true;
     f.pressPay(table);
     EXPECT_TRUE(customer->SkillItem->activeSelf());

@@ -20,8 +20,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "game/data/CommonFunction.h"
-#include "game/widgets/DialogBoxYse.h"
-#include "game/widgets/DialogBoxYseNo.h"
+#include "game/widgets/ConfirmBox.h"
+#include "game/widgets/MessageBox.h"
 #include "scenes/Scenes.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/GameWorld.h"
@@ -78,8 +78,8 @@ TEST_F(DialogBoxTest, TemplatesOutliveTheStartupSceneAndStayOutOfSight) {
   ASSERT_EQ(templates.size(), 2u);
   ASSERT_TRUE(templates[0]);
   ASSERT_TRUE(templates[1]);
-  EXPECT_NE(templates[0]->getComponent<DialogBoxYse>(), nullptr);
-  EXPECT_NE(templates[1]->getComponent<DialogBoxYseNo>(), nullptr);
+  EXPECT_NE(templates[0]->getComponent<MessageBox>(), nullptr);
+  EXPECT_NE(templates[1]->getComponent<ConfirmBox>(), nullptr);
   for (const auto& t : templates) {
     EXPECT_FALSE(t->activeInHierarchy()) << "a template is never shown";
     for (const char* path : {"ImageDialog/Text", "ImageDialog/TiletText"})
@@ -115,12 +115,12 @@ TEST_F(DialogBoxTest, TextsShowOnTheFirstFrameAndUnsetOnesKeepTheLayout) {
 
     Object* d = open(c.which);
     if (c.which == 0) {
-      d->getComponent<DialogBoxYse>()->TextTitle = c.title;
-      d->getComponent<DialogBoxYse>()->TextMain = c.main;
+      d->getComponent<MessageBox>()->TextTitle = c.title;
+      d->getComponent<MessageBox>()->TextMain = c.main;
     } else {
-      d->getComponent<DialogBoxYseNo>()->TextTitle = c.title;
-      d->getComponent<DialogBoxYseNo>()->TextMain = c.main;
-      d->getComponent<DialogBoxYseNo>()->endCallback = [](bool) {};
+      d->getComponent<ConfirmBox>()->TextTitle = c.title;
+      d->getComponent<ConfirmBox>()->TextMain = c.main;
+      d->getComponent<ConfirmBox>()->endCallback = [](bool) {};
     }
     w.step();
     EXPECT_EQ(textAt(d, "ImageDialog/TiletText"), c.title.value_or(laidTitle));
@@ -133,7 +133,7 @@ TEST_F(DialogBoxTest, TextsShowOnTheFirstFrameAndUnsetOnesKeepTheLayout) {
 
 TEST_F(DialogBoxTest, TextsSetAfterTheFirstFrameAreNotShown) {
   Object* d = open(0);
-  auto* box = d->getComponent<DialogBoxYse>();
+  auto* box = d->getComponent<MessageBox>();
   box->TextMain = "はじめ";
   w.step();
   box->TextMain = "あと";
@@ -143,7 +143,7 @@ TEST_F(DialogBoxTest, TextsSetAfterTheFirstFrameAreNotShown) {
 
 TEST_F(DialogBoxTest, MessageBoxClosesItselfAndSwallowsTapsMeanwhile) {
   Object* d = open(0);
-  d->getComponent<DialogBoxYse>()->TextMain = "音量を調整しました";
+  d->getComponent<MessageBox>()->TextMain = "音量を調整しました";
   w.step();
   ObjectRef ref = d;
 
@@ -165,8 +165,8 @@ TEST_F(DialogBoxTest, ConfirmationAnswersOncePerPressAndWaitsForItsCaller) {
   ObjectRef ref = d;
   std::vector<bool> answers;
   bool destroyOnYes = false;
-  d->getComponent<DialogBoxYseNo>()->TextMain = "強化しますか？";
-  d->getComponent<DialogBoxYseNo>()->endCallback = [&](bool inbCancel) {
+  d->getComponent<ConfirmBox>()->TextMain = "強化しますか？";
+  d->getComponent<ConfirmBox>()->endCallback = [&](bool inbCancel) {
     answers.push_back(inbCancel);
     if (inbCancel && destroyOnYes) ref->destroy();
   };
@@ -212,7 +212,7 @@ TEST(DialogBoxShotTest, ConfirmationDrawsPanelTextsAndButtonsOverADimmedScreen) 
   w.step(73);
 
   Object* d = w.rt.instantiate(*CommonFunction::Instance()->DialogBox[1], w.rt.find("TitleCanvas"));
-  auto* box = d->getComponent<DialogBoxYseNo>();
+  auto* box = d->getComponent<ConfirmBox>();
   box->TextTitle = "レベルアップ";
   box->TextMain = "ゴールドを使って\nレベルを上げますか？";
   box->endCallback = [](bool) {};

@@ -21,16 +21,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/ads/AdVideoStatus.h"
-#include "game/ads/DialogAdvertising.h"
 #include "game/data/UserData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/service/Hub.h"
-#include "game/service/SuccubusAnime.h"
-#include "game/shop/AdventurerAnime.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/service/SuccubusFigures.h"
+#include "game/service/TableBuffs.h"
+#include "game/shop/AdventurerFigures.h"
+#include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
 #include "scenes/Widgets.h"
 #include "tests/support/Screenshot.h"
@@ -55,7 +55,7 @@ struct Floor : testsupport::ShopWorld {
   Object* chairSet(int t) { return at(std::string(kField) + "/ChairList/#" + std::to_string(t)); }
 
   // The customer's figure clone whose name starts with `prefix` ("Sit", "Walk").
-  static Object* figure(CustomerIconData* c, const char* prefix) {
+  static Object* figure(Customer* c, const char* prefix) {
     for (Object* o : c->object()->children())
       if (o->name().starts_with(prefix) && o->name().ends_with("(Clone)")) return o;
     return nullptr;
@@ -66,7 +66,7 @@ struct Floor : testsupport::ShopWorld {
     Object* slots = at(std::string(kField) + "/DropSlot");
     for (int i = 0; i < int(slots->childCount()); ++i) {
       Object* s = slots->child(i);
-      if (s->activeSelf() && s->getComponent<DropObject>()->canSlotSet && customerAt(i))
+      if (s->activeSelf() && s->getComponent<DropSlot>()->canSlotSet && customerAt(i))
         out.push_back(i);
     }
     return out;
@@ -147,12 +147,12 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
     return std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; }) -
            comps.begin();
   };
-  ASSERT_NE(ctrl->getComponent<ButtomTab>(), nullptr);
-  EXPECT_LT(indexOf(ctrl->getComponent<MainGameCtrl>()), indexOf(ctrl->getComponent<ButtomTab>()));
-  EXPECT_EQ(ctrl->getComponent<ButtomTab>()->mainGameCtrl.get(), f.ctrl());
-  EXPECT_EQ(f.ctrl()->ButtomTab->slots().size(), f.ctrl()->OpenedSuccubusList.size());
+  ASSERT_NE(ctrl->getComponent<RosterTabs>(), nullptr);
+  EXPECT_LT(indexOf(ctrl->getComponent<MainGameCtrl>()), indexOf(ctrl->getComponent<RosterTabs>()));
+  EXPECT_EQ(ctrl->getComponent<RosterTabs>()->mainGameCtrl.get(), f.ctrl());
+  EXPECT_EQ(f.ctrl()->RosterTabs->slots().size(), f.ctrl()->OpenedSuccubusList.size());
   EXPECT_GT(f.ctrl()->OpenedSuccubusList.size(), 0u);
-  for (auto& slot : f.ctrl()->ButtomTab->slots()) {
+  for (auto& slot : f.ctrl()->RosterTabs->slots()) {
     EXPECT_EQ(slot->object()->name(), "Slot(Clone)");
     EXPECT_EQ(slot->object()->parent()->name(), "BottomSlot");
     EXPECT_TRUE(slot->SkillPoint1 && slot->SkillPoint2 && slot->SkillPoint3);
@@ -165,7 +165,7 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
     EXPECT_EQ(f.ctrl()->tableImage[std::size_t(t)]->object(), f.chairSet(t)->find("Table"))
         << "table " << t;
   for (const eng::ObjectRef* d :
-       {&f.ctrl()->DialogSliding, &f.ctrl()->DialogNewChara, &f.ctrl()->DialogNewSuccubus})
+       {&f.ctrl()->TutorialDialog, &f.ctrl()->DialogNewChara, &f.ctrl()->NewSuccubusDialog})
     EXPECT_TRUE(*d);
 
   // Only the five icons slide with the group.
@@ -186,13 +186,13 @@ TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
     SCOPED_TRACE("table " + std::to_string(t));
     Object* s = f.dropSlot(t);
     EXPECT_FALSE(s->activeSelf()) << "shown only while a customer sits";
-    auto* drop = s->getComponent<DropObject>();
+    auto* drop = s->getComponent<DropSlot>();
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->TableNum, t);
     EXPECT_NE(s->getComponent<eng::Animator>(), nullptr) << "pointAnima";
     EXPECT_TRUE(drop->dialogAdvertising);
     EXPECT_EQ(drop->SkillIsUsable.get(), s->find("SkillOk"));
-    const Hub* hub = s->getComponent<Hub>();
+    const TableBuffs* hub = s->getComponent<TableBuffs>();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(hub->MoneyMagnificationTotal(), 0.f);
     EXPECT_EQ(hub->PhenomenalHours(), 0);
@@ -222,7 +222,7 @@ TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
     EXPECT_TRUE(drop->iconImage->object()->containsWorldPoint(centre(set->find("Table"))));
     EXPECT_TRUE(drop->iconImage->object()->containsWorldPoint(centre(set->find("Seat"))));
 
-    auto* anime = s->find("AnimaSuccubusList")->getComponent<SuccubusAnime>();
+    auto* anime = s->find("AnimaSuccubusList")->getComponent<SuccubusFigures>();
     ASSERT_NE(anime, nullptr);
     ASSERT_EQ(anime->SuccubusAnimeList.size(), 12u);
   }
@@ -233,7 +233,7 @@ TEST(MainGameSceneLayout, TheCustomerPatternHasEveryPartItsCloneLooksFor) {
   f.enter({.stage = 5});
   Object* pattern = f.at("MainCanvas/MainCtrl/CustomerIcon");
   ASSERT_NE(pattern, nullptr);
-  auto* data = pattern->getComponent<CustomerIconData>();
+  auto* data = pattern->getComponent<Customer>();
   ASSERT_NE(data, nullptr);
   for (const char* part :
        {"GetMoneyAnimation/MoneyAnimationText", "GetMoneyAnimation/MoneyBoostAnimationText",
@@ -256,7 +256,7 @@ TEST(MainGameSceneLayout, TheCustomerPatternHasEveryPartItsCloneLooksFor) {
   EXPECT_TRUE(data->SkillItem);
   EXPECT_FALSE(data->shineEffect->activeSelf());
   ASSERT_EQ(data->AdventurerAttribute.size(), 5u);
-  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerAnime>();
+  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerFigures>();
   ASSERT_NE(anime, nullptr);
   EXPECT_EQ(anime->AdventurerWalkAnimeList.size(), 20u);
   EXPECT_EQ(anime->AdventurerSitAnimeList.size(), 20u);
@@ -268,7 +268,7 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
   Floor f;
   f.enter({.stage = 5});
   Object* pattern = f.at("MainCanvas/MainCtrl/CustomerIcon");
-  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerAnime>();
+  auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerFigures>();
   Object* stage = f.at(std::string(kField) + "/Customer");  // an active parent
 
   auto sprite = [](Object* o) { return o->getComponent<eng::Image>()->sprite; };
@@ -301,7 +301,7 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
     sit->destroy();
   }
 
-  auto* serve = f.dropSlot(0)->find("AnimaSuccubusList")->getComponent<SuccubusAnime>();
+  auto* serve = f.dropSlot(0)->find("AnimaSuccubusList")->getComponent<SuccubusFigures>();
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE("succubus template " + std::to_string(k));
     // Nothing switches the clone on: it must come out active and playing.
@@ -343,7 +343,7 @@ TEST(MainGameSceneCustomers, EachComesInAtTheDoorAndSitsOnItsTablesChair) {
 
   for (int t = 0; t < 7; ++t) {
     SCOPED_TRACE("table " + std::to_string(t));
-    CustomerIconData* c = f.customerAt(t);
+    Customer* c = f.customerAt(t);
     ASSERT_NE(c, nullptr);
     Object* seat = f.chairSet(t)->find("Seat");
     Vec2 at = c->object()->worldPosition().xy(), want = seat->worldPosition().xy();
@@ -405,7 +405,7 @@ TEST(MainGameSceneService, ADropOverTheTableOrItsCustomerIsTakenAndBesideItIsNot
     ASSERT_NE(slot, nullptr);
     f.dragTo(slot, point);
 
-    DropObject* drop = f.dropSlot(t)->getComponent<DropObject>();
+    DropSlot* drop = f.dropSlot(t)->getComponent<DropSlot>();
     EXPECT_EQ(!drop->canSlotSet, c.taken);
     EXPECT_EQ(table->getComponent<eng::Image>()->sprite,
               c.taken ? "Sprites/Shop/TableService" : "Sprites/Shop/TableFree");
@@ -440,7 +440,7 @@ TEST(MainGameSceneService, EachSpotTakesTheDropOfTheTableDrawnThere) {
   // The drop slot that a drop released at p reaches (bubbling up from what lies under p).
   auto dropAt = [&](Vec2 p) -> int {
     for (Object* o = events.raycast(p); o; o = o->parent())
-      if (o->getComponent<DropObject>()) return o->getComponent<DropObject>()->TableNum;
+      if (o->getComponent<DropSlot>()) return o->getComponent<DropSlot>()->TableNum;
     return -1;
   };
   for (int t = 0; t < 7; ++t) {
@@ -495,7 +495,7 @@ TEST(MainGameSceneLayers, TheFloorDrawsBelowTheDragIconAndTheDialogsAbove) {
     events.pointerMove({a.x, a.y + 60.f * float(i)});
     f.frames();
   }
-  Object* icon = slot->getComponent<DragObject>()->dragIcon();
+  Object* icon = slot->getComponent<RosterSlot>()->dragIcon();
   ASSERT_NE(icon, nullptr);
   f.at("MainCanvas/MainCtrl/MaskWindow")->setActive(true);
   f.at("LoadingCanvas")->getComponent<eng::Image>()->setEnabled(true);
@@ -506,7 +506,7 @@ TEST(MainGameSceneLayers, TheFloorDrawsBelowTheDragIconAndTheDialogsAbove) {
         std::find_if(drawn.begin(), drawn.end(), [&](eng::Graphic* g) { return g->object() == o; });
     return it == drawn.end() ? -1 : int(it - drawn.begin());
   };
-  CustomerIconData* c = f.customerAt(t);
+  Customer* c = f.customerAt(t);
   const std::vector<std::pair<const char*, Object*>> order = {
       {"floor", f.at(kField)},
       {"seated customer", Floor::figure(c, "Sit")->child(0)},
@@ -638,7 +638,7 @@ TEST(MainGameSceneShot, TheClearBoardAndTheStaminaNoticeShowOverTheFloor) {
   Object* notice = f.at("MainCanvas/MainCtrl/DialogAdvertising");
   f.seconds(0.5);
   ASSERT_TRUE(notice->find("Dim")->activeSelf());
-  EXPECT_TRUE(f.dropSlot(t)->getComponent<DropObject>()->canSlotSet);
+  EXPECT_TRUE(f.dropSlot(t)->getComponent<DropSlot>()->canSlotSet);
   testsupport::Pixels shown = shot.shoot(f.w.rt, "stamina_notice.png");
   // (The counter on the ribbon is outlined in gold, not in the dark ink this looks for.)
   for (const char* part : {"Panel/TitleText", "Panel/WatchButton/Label", "Panel/CloseButton/Label",
@@ -668,7 +668,7 @@ TEST(MainGameScenePictures, EachPartShowsThePictureOfWhoItNames) {
     return img ? img->sprite : std::string("<none>");
   };
   EXPECT_EQ(sprite(kField), "Sprites/Shop/Stage04");
-  EXPECT_EQ(f.ctrl()->ButtomTab->slots().front()->object()->getComponent<eng::Image>()->sprite,
+  EXPECT_EQ(f.ctrl()->RosterTabs->slots().front()->object()->getComponent<eng::Image>()->sprite,
             "Sprites/Succubus/Icon04");
 
   f.frames();
@@ -723,7 +723,7 @@ TEST(MainGameSceneAdBonus, ItRestsOffScreenAndSlidesInAndOutWithItsDim) {
   s.stamina = 0;
   f.enter(s);
   Object* root = f.at(kAdDialog);
-  auto* dialog = root->getComponent<DialogAdvertising>();
+  auto* dialog = root->getComponent<AdBonusDialog>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->SlideAnima.get(), root->getComponent<eng::Animator>());
   for (auto [path, label] : {std::pair{"Panel/Ribbon/AdTimes", dialog->AdTimes.get()},
@@ -780,7 +780,7 @@ TEST(MainGameSceneAdBonus, EveryCounterAndBonusTextFitsItsBox) {
 
   Floor f;
   f.enter({.stage = 5, .stamina = 0});
-  auto* dialog = f.at(kAdDialog)->getComponent<DialogAdvertising>();
+  auto* dialog = f.at(kAdDialog)->getComponent<AdBonusDialog>();
   std::vector<MasterData::Param>& rows = UserData::Instance()->Bonus;
   ASSERT_FALSE(rows.empty());
   std::set<std::string> seen;

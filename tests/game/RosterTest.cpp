@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {

@@ -12,19 +12,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/data/ImageListData.h"
 #include "game/data/Startup.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
 
 struct Floor : testsupport::ShopWorld {
-  DialogAdvertising* adBonus() { return drop(0)->dialogAdvertising.get(); }
+  AdBonusDialog* adBonus() { return drop(0)->dialogAdvertising.get(); }
 };
 
 bool imageEnabled(eng::Object* o) {
@@ -77,7 +77,7 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   int table = f.waitSeated();
   ASSERT_GE(table, 0);
   f.serve(1, table);
-  DialogAdvertising* dialog = f.adBonus();
+  AdBonusDialog* dialog = f.adBonus();
   ASSERT_NE(dialog, nullptr);
   eng::Object* dim = dialog->object()->find("Dim");
   ASSERT_NE(dim, nullptr);
@@ -86,7 +86,7 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   EXPECT_FALSE(dialog->IsClosed);
   EXPECT_TRUE(showsText(dialog->object(), "スタミナが足りません"));
 
-  DropObject* drop = f.drop(table);
+  DropSlot* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
   EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
   EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[0]);
@@ -209,7 +209,7 @@ TEST(ServiceDrag, TheIconFloatsAboveTheFloorAndTheSlotDims) {
   f.showPageOf(1);
   eng::Object* slot = f.rosterSlot(1);
   auto* slotImage = slot->getComponent<eng::Image>();
-  auto* drag = slot->getComponent<DragObject>();
+  auto* drag = slot->getComponent<RosterSlot>();
   auto& events = f.w.rt.service<eng::EventSystem>();
   const eng::Vec2 from = testsupport::ShopWorld::centre(*slot);
   const eng::Vec2 to = testsupport::ShopWorld::centre(*f.dropTarget(table));
@@ -253,7 +253,7 @@ TEST(ServiceDrag, SkillPointMarkers) {
   Floor f;
   setUp(f, 10, 1);
   f.showPageOf(1);  // markers follow while the slot shows
-  DragObject* drag = f.rosterSlot(1)->getComponent<DragObject>();
+  RosterSlot* drag = f.rosterSlot(1)->getComponent<RosterSlot>();
   auto shown = [&] {
     return std::vector<bool>{drag->SkillPoint1->activeSelf(), drag->SkillPoint2->activeSelf(),
                              drag->SkillPoint3->activeSelf()};
@@ -310,7 +310,7 @@ TEST(ServiceDrop, LeavingBeforeTheChargeStillChargesOnceAndTheServiceGoesOn) {
   f.seconds(2);
   EXPECT_EQ(f.player().stamina_now, 2) << "not charged a second time";
 
-  CustomerIconData* customer = f.customerAt(table);
+  Customer* customer = f.customerAt(table);
   ASSERT_NE(customer, nullptr);
   eng::Object* seated = nullptr;
   for (eng::Object* c : customer->object()->children())

@@ -11,10 +11,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/shop/DialogNewCharacter.h"
-#include "game/shop/DialogNewSuccubus.h"
-#include "game/shop/DialogSliding.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/TutorialDialog.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -29,9 +29,9 @@ struct Quiet : testsupport::ShopWorld {
     enter({.stage = stage, .tutorial = tutorial, .braves = std::vector<int>{}});
     frames();
   }
-  DialogNewCharacter* character() { return at(kCharacter)->getComponent<DialogNewCharacter>(); }
-  DialogNewSuccubus* succubus() { return at(kSuccubus)->getComponent<DialogNewSuccubus>(); }
-  DialogSliding* tutorial() { return at(kTutorial)->getComponent<DialogSliding>(); }
+  NewAdventurerDialog* character() { return at(kCharacter)->getComponent<NewAdventurerDialog>(); }
+  NewSuccubusDialog* succubus() { return at(kSuccubus)->getComponent<NewSuccubusDialog>(); }
+  TutorialDialog* tutorial() { return at(kTutorial)->getComponent<TutorialDialog>(); }
   int starsShown() {
     int n = 0;
     for (const eng::ObjectRef& s : character()->StarObj) n += s->activeSelf();
@@ -68,7 +68,7 @@ TEST(ShopDialogsNewAdventurer, TitleAttributeNameAndPictureFollowTheRow) {
     const char* attributeText;
   };
   Quiet shop;
-  DialogNewCharacter* dialog = shop.character();
+  NewAdventurerDialog* dialog = shop.character();
   const auto& pictures = ImageListData::Instance()->BraveImageList;
   int plays = shop.plays("NEW_SE");
   std::string last;
@@ -97,7 +97,7 @@ TEST(ShopDialogsNewAdventurer, TitleAttributeNameAndPictureFollowTheRow) {
 
 TEST(ShopDialogsNewAdventurer, StarsComeOneByOneAndCloseOnlyAfterTheEntry) {
   Quiet shop;
-  DialogNewCharacter* dialog = shop.character();
+  NewAdventurerDialog* dialog = shop.character();
   MasterData::Param row = adventurer(3, 700, 2, 3);
   dialog->NewCharacterInitialization(row);
   shop.mark();
@@ -121,7 +121,7 @@ TEST(ShopDialogsNewAdventurer, StarsComeOneByOneAndCloseOnlyAfterTheEntry) {
 
 TEST(ShopDialogsNewAdventurer, ClosedBeforeAllStarsCameNoneAppearLater) {
   Quiet shop;
-  DialogNewCharacter* dialog = shop.character();
+  NewAdventurerDialog* dialog = shop.character();
   MasterData::Param strong = adventurer(17, 60000, 1, 5);
   dialog->NewCharacterInitialization(strong);
   shop.mark();
@@ -141,7 +141,7 @@ TEST(ShopDialogsNewAdventurer, ClosedBeforeAllStarsCameNoneAppearLater) {
 
 TEST(ShopDialogsNewSuccubus, EntryEffectAndAClosePastHalfASecond) {
   Quiet shop;
-  DialogNewSuccubus* dialog = shop.succubus();
+  NewSuccubusDialog* dialog = shop.succubus();
   MasterData::Param& row = UserData::Instance()->Succubus[4];  // id 5
   dialog->Initialization(row);
   EXPECT_FALSE(dialog->IsClosed);

@@ -12,9 +12,9 @@
 
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/shop/CustomerIconData.h"
-#include "game/shop/DialogNewCharacter.h"
+#include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -24,13 +24,13 @@ constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
 
 struct Floor : testsupport::ShopWorld {
   // The customers on the floor (active clones under the container).
-  std::vector<CustomerIconData*> customers() {
-    std::vector<CustomerIconData*> out;
+  std::vector<Customer*> customers() {
+    std::vector<Customer*> out;
     eng::Object* box = at(kCustomers);
     for (std::size_t i = 0; box && i < box->childCount(); ++i) {
       eng::Object* o = box->child(i);
       if (!o->activeSelf() || o->destroyQueued()) continue;
-      if (auto* c = o->getComponent<CustomerIconData>()) out.push_back(c);
+      if (auto* c = o->getComponent<Customer>()) out.push_back(c);
     }
     return out;
   }
@@ -42,7 +42,7 @@ struct Floor : testsupport::ShopWorld {
     return l ? l->text : "<none>";
   }
   // Waits for the next arrival attempt to make a customer; returns it.
-  CustomerIconData* nextArrival() {
+  Customer* nextArrival() {
     std::size_t before = customers().size();
     for (int i = 0; i < 5 * 60; ++i) {
       frames();
@@ -53,7 +53,7 @@ struct Floor : testsupport::ShopWorld {
   }
 };
 
-std::vector<int> tablesOf(const std::vector<CustomerIconData*>& cs) {
+std::vector<int> tablesOf(const std::vector<Customer*>& cs) {
   std::vector<int> out;
   for (auto* c : cs) out.push_back(c->TableNum);
   std::sort(out.begin(), out.end());
@@ -109,7 +109,7 @@ TEST(ShopFloorArrivals, EveryFourSecondsToAFreeTableUntilAllAreTaken) {
   EXPECT_EQ(f.objectsUnderContainer(), objects);
 
   // A table freed now is taken at the next attempt, 4 s after the failed one.
-  CustomerIconData* leaving = f.customers()[2];
+  Customer* leaving = f.customers()[2];
   int freed = leaving->TableNum;
   leaving->object()->destroy();
   f.until(35.9);
@@ -128,7 +128,7 @@ TEST(ShopFloorArrivals, TheTableIsUniformAmongTheFreeOnes) {
   for (int i = 0; i < 3; ++i) taken.insert(f.nextArrival()->TableNum);
   std::map<int, int> chosen;
   for (int i = 0; i < 40; ++i) {
-    CustomerIconData* c = f.nextArrival();
+    Customer* c = f.nextArrival();
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(taken.count(c->TableNum)) << "table " << c->TableNum << " was taken";
     ++chosen[c->TableNum];
@@ -143,7 +143,7 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   f.enter({.stage = 2, .braves = std::vector<int>{1}, .announceBraves = true});
   f.seconds(4.1);
   ASSERT_EQ(f.customers().size(), 1u);  // the customer still enters
-  auto* dialog = f.ctrl()->DialogNewChara->getComponent<DialogNewCharacter>();
+  auto* dialog = f.ctrl()->DialogNewChara->getComponent<NewAdventurerDialog>();
   EXPECT_FALSE(dialog->IsClosed);
   EXPECT_TRUE(f.ctrl()->doNotEnterShop);
   EXPECT_TRUE(f.savedRow("0BRAVE")->new_opening) << "met at once, so no dialog after a restart";

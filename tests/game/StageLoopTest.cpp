@@ -12,9 +12,9 @@
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
 #include "game/screens/AdventureCtrl.h"
-#include "game/shop/DialogNewSuccubus.h"
-#include "game/shop/DialogSliding.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/TutorialDialog.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -35,10 +35,10 @@ TEST(StageLoopClear, TheBoardShowsOnceWhenTheFloorsGoldReachesTheTarget) {
   ASSERT_NE(board, nullptr);
   EXPECT_FALSE(board->activeSelf());
 
-  shop.ctrl()->RecoveMoney(400);  // 17,900: not yet
+  shop.ctrl()->bankPayment(400);  // 17,900: not yet
   shop.frames();
   EXPECT_FALSE(board->activeSelf());
-  shop.ctrl()->RecoveMoney(200);
+  shop.ctrl()->bankPayment(200);
   shop.frames();
   EXPECT_TRUE(board->activeSelf());
   EXPECT_EQ(shop.text(std::string(kBoard) + "/Board/StageClearText"), "18100G\n 目標金額達成");
@@ -46,7 +46,7 @@ TEST(StageLoopClear, TheBoardShowsOnceWhenTheFloorsGoldReachesTheTarget) {
 
   // Put away, it does not come back for further payments while this floor runs.
   board->setActive(false);
-  shop.ctrl()->RecoveMoney(5000);
+  shop.ctrl()->bankPayment(5000);
   shop.seconds(1);
   EXPECT_FALSE(board->activeSelf());
   EXPECT_EQ(shop.plays("CLEAR_SE"), 1);
@@ -103,7 +103,7 @@ TEST(StageLoopEntry, MusicAndTutorialFollowTheStageAndTheProgress) {
     EXPECT_TRUE(shop.sounding(c.music));
     EXPECT_EQ(shop.player().stamina_magnification, c.after);
     EXPECT_EQ(shop.savedPlayer()->stamina_magnification, c.after);
-    auto* tutorial = shop.at(kTutorial)->getComponent<DialogSliding>();
+    auto* tutorial = shop.at(kTutorial)->getComponent<TutorialDialog>();
     EXPECT_EQ(shop.at(kTutorial)->activeSelf(), c.tutorial);
     EXPECT_EQ(tutorial->IsClosed, !c.tutorial);
     EXPECT_EQ(shop.ctrl()->doNotEnterShop, c.tutorial);
@@ -153,7 +153,7 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
               .braves = std::vector<int>{},
               .succubi = std::vector<int>{1, 3},
               .announceSuccubi = true});
-  auto* dialog = shop.at(kSuccubusDialog)->getComponent<DialogNewSuccubus>();
+  auto* dialog = shop.at(kSuccubusDialog)->getComponent<NewSuccubusDialog>();
   const auto& rows = UserData::Instance()->Succubus;
   shop.seconds(2);
   EXPECT_TRUE(dialog->IsClosed) << "the tutorial is finished first";

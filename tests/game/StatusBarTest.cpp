@@ -7,8 +7,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/shop/MainGameCtrl.h"
-#include "game/shop/MainStatusBar.h"
 #include "game/shop/Register.h"
+#include "game/shop/StatusBar.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -38,8 +38,8 @@ TEST(StatusBarLabels, GoldWithSeparatorsTargetWithoutAndStaminaLimitFirst) {
 TEST(StatusBarCountUp, APaymentIsBankedAtOnceAndCountedUpOverTwoSeconds) {
   testsupport::ShopWorld shop;
   shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
-  shop.ctrl()->RecoveMoney(1800);
-  EXPECT_EQ(shop.component<MainStatusBar>()->Money, 14145);
+  shop.ctrl()->bankPayment(1800);
+  EXPECT_EQ(shop.component<StatusBar>()->Money, 14145);
   EXPECT_EQ(shop.player().money, 14145);
   EXPECT_EQ(shop.savedPlayer()->money, 14145);
   EXPECT_EQ(shop.text(kMoney), "12,345G");
@@ -65,9 +65,9 @@ TEST(StatusBarCountUp, APaymentIsBankedAtOnceAndCountedUpOverTwoSeconds) {
 TEST(StatusBarCountUp, OverlappingPaymentsEndAtTheTotal) {
   testsupport::ShopWorld shop;
   shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
-  shop.ctrl()->RecoveMoney(1800);
+  shop.ctrl()->bankPayment(1800);
   shop.seconds(1);
-  shop.ctrl()->RecoveMoney(200);
+  shop.ctrl()->bankPayment(200);
   shop.seconds(2.1);  // the second count-up ends 2 s after it began
   EXPECT_EQ(shop.text(kMoney), "14,345G");
   EXPECT_EQ(shop.savedPlayer()->money, 14345);
@@ -85,9 +85,9 @@ TEST(StatusBarGuard, PaymentsStopBeingBankedPastTwoBillion) {
     SCOPED_TRACE("pay " + std::to_string(c.pay));
     testsupport::ShopWorld shop;
     shop.enter({.stage = 10, .money = 1999999000, .braves = std::vector<int>{}});
-    shop.ctrl()->RecoveMoney(c.pay);
+    shop.ctrl()->bankPayment(c.pay);
     shop.seconds(2.1);
-    EXPECT_EQ(shop.component<MainStatusBar>()->Money, c.money);
+    EXPECT_EQ(shop.component<StatusBar>()->Money, c.money);
     EXPECT_EQ(shop.player().money, c.banked);
     EXPECT_EQ(shop.savedPlayer()->money, c.banked);
     EXPECT_EQ(shop.text(kMoney), c.shown);
@@ -126,7 +126,7 @@ TEST(RegisterTaps, FourteenTapsFillTheBarAndTheFifteenthPays) {
   EXPECT_FALSE(till.reg->RegisterBar->activeSelf());
   EXPECT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
   EXPECT_EQ(till.reg->GetMoneyText->text, "+ 300");
-  EXPECT_EQ(till.component<MainStatusBar>()->Money, 1300);
+  EXPECT_EQ(till.component<StatusBar>()->Money, 1300);
   EXPECT_EQ(till.savedPlayer()->money, 1300);
   EXPECT_EQ(till.plays("REGISTER_SE"), 15);
   EXPECT_EQ(till.plays("MONEY_DROP_SE"), 1);

@@ -22,10 +22,10 @@
 #include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 #include "game/data/UserData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
 #include "tests/support/GameWorld.h"
 
@@ -168,16 +168,16 @@ struct ShopWorld : GameWorld {
   eng::Object* dropSlot(int table) {
     return at(std::string(kDropSlots) + "/#" + std::to_string(table));
   }
-  DropObject* drop(int table) { return dropSlot(table)->getComponent<DropObject>(); }
+  DropSlot* drop(int table) { return dropSlot(table)->getComponent<DropSlot>(); }
   // Where a finger lets go to serve the table: its drop target, the table and the customer.
   eng::Object* dropTarget(int table) {
     eng::Object* area = dropSlot(table)->find("DropArea");
     return area ? area : dropSlot(table);
   }
   // The customer seated at (or walking to) the table, if any.
-  CustomerIconData* customerAt(int table) {
+  Customer* customerAt(int table) {
     for (eng::Object* c : at(kCustomers)->children())
-      if (auto* data = c->getComponent<CustomerIconData>())
+      if (auto* data = c->getComponent<Customer>())
         if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
     return nullptr;
   }
@@ -201,7 +201,7 @@ struct ShopWorld : GameWorld {
     }
     return -1;
   }
-  ButtomTab& roster() { return *ctrl()->ButtomTab; }
+  RosterTabs& roster() { return *ctrl()->RosterTabs; }
   eng::Object* rosterSlot(int succubusId) {
     for (auto& slot : roster().slots())
       if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
@@ -210,7 +210,7 @@ struct ShopWorld : GameWorld {
   }
   // Shows the roster page of the succubus (the tab of her attribute, "other" without skills).
   void showPageOf(int succubusId) {
-    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<DragObject>()->SuccubusParam;
+    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<RosterSlot>()->SuccubusParam;
     const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
                           "OtherBottomTab"};
     tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));

@@ -4,7 +4,7 @@
 // again) and seconds off the service (consumed by the next countdown tick). All start at 0.
 #include "engine/core/Component.h"
 
-class Hub : public eng::ComponentT<Hub> {
+class TableBuffs : public eng::ComponentT<TableBuffs> {
  public:
   // money
   float DrinkBack = 0;

@@ -1,4 +1,4 @@
-#include "game/shop/DialogNewCharacter.h"
+#include "game/shop/NewAdventurerDialog.h"
 
 #include <iostream>
 
@@ -26,7 +26,7 @@ const char* attributeName(int attribute) {
 }
 }  // namespace
 
-void DialogNewCharacter::NewCharacterInitialization(MasterData::Param& param) {
+void NewAdventurerDialog::NewCharacterInitialization(MasterData::Param& param) {
   IsClosed = false;
   closingFlag = false;
   if (ProfleInAnima) ProfleInAnima->play("ProfileIn", 0, 0.0f);
@@ -55,11 +55,11 @@ void DialogNewCharacter::NewCharacterInitialization(MasterData::Param& param) {
   startRoutine(Star());
 }
 
-void DialogNewCharacter::ClosingFlag() {
+void NewAdventurerDialog::ClosingFlag() {
   closingFlag = true;
 }
 
-void DialogNewCharacter::CloseSlideOut() {
+void NewAdventurerDialog::CloseSlideOut() {
   if (!closingFlag) return;
   // Stars still to come would otherwise appear on the closed dialog and linger into the next.
   stopAllRoutines();
@@ -70,7 +70,7 @@ void DialogNewCharacter::CloseSlideOut() {
   if (ProfleOutAnima) ProfleOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
-bool DialogNewCharacter::receive(const std::string& message) {
+bool NewAdventurerDialog::receive(const std::string& message) {
   if (message == "ClosingFlag") {
     ClosingFlag();
     return true;
@@ -82,7 +82,7 @@ bool DialogNewCharacter::receive(const std::string& message) {
   return false;
 }
 
-eng::Routine DialogNewCharacter::Star() {
+eng::Routine NewAdventurerDialog::Star() {
   int cost = characterData ? characterData->cost : 0;
   for (int i = 0; i < cost; ++i) {
     co_await eng::WaitForSeconds{0.2};

@@ -1,17 +1,17 @@
-#include "game/widgets/DialogBoxYseNo.h"
+#include "game/widgets/ConfirmBox.h"
 
 #include "engine/core/Object.h"
-#include "game/widgets/DialogBoxYse.h"
+#include "game/widgets/MessageBox.h"
 
-void DialogBoxYseNo::start() {
+void ConfirmBox::start() {
   showDialogTexts(*object(), TextTitle, _textTitle, TextMain, _textMain);
 }
 
-void DialogBoxYseNo::PushClose() {
+void ConfirmBox::PushClose() {
   // A copy: the callback may replace itself while it runs.
   if (EndCallback cb = endCallback) cb(false);
 }
 
-void DialogBoxYseNo::PushDecision() {
+void ConfirmBox::PushDecision() {
   if (EndCallback cb = endCallback) cb(true);
 }

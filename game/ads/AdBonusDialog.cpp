@@ -1,4 +1,4 @@
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 
 #include <iostream>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
-#include "game/ads/GoogleAdMobReward.h"
+#include "game/ads/RewardedVideoAds.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/SceneType.h"
 #include "game/data/UserData.h"
@@ -79,7 +79,7 @@ void giveReward(eng::Runtime& rt) {
 
 }  // namespace
 
-void DialogAdvertising::Initialization() {
+void AdBonusDialog::Initialization() {
   UserData* ud = UserData::Instance();
   if (!ud) return;
   bounusData = nullptr;
@@ -112,11 +112,11 @@ void DialogAdvertising::Initialization() {
   if (!holding.running()) holding = startRoutine(_holdFloor());
 }
 
-void DialogAdvertising::CloseSlideOut() {
+void AdBonusDialog::CloseSlideOut() {
   _slideOut();
 }
 
-void DialogAdvertising::AdvertisingCloseSlideOut() {
+void AdBonusDialog::AdvertisingCloseSlideOut() {
   // On its way out (a second tap of a double tap) the dialog gives nothing more.
   if (IsClosed) return;
   if (Complete) {
@@ -130,22 +130,22 @@ void DialogAdvertising::AdvertisingCloseSlideOut() {
     _slideOut();
     return;
   }
-  GoogleAdMobReward* ads = GoogleAdMobReward::instance();
+  RewardedVideoAds* ads = RewardedVideoAds::instance();
   if (!ads) return;
-  eng::Ref<DialogAdvertising> self(this);
+  eng::Ref<AdBonusDialog> self(this);
   eng::Runtime* rt = &runtime();
   ads->Show([self, rt] {
     giveReward(*rt);
-    if (DialogAdvertising* dialog = self.get()) dialog->_slideOut();
+    if (AdBonusDialog* dialog = self.get()) dialog->_slideOut();
   });
 }
 
-void DialogAdvertising::_slideOut() {
+void AdBonusDialog::_slideOut() {
   IsClosed = true;
   if (SlideAnima) SlideAnima->play("ProfileOut");
 }
 
-eng::Routine DialogAdvertising::_holdFloor() {
+eng::Routine AdBonusDialog::_holdFloor() {
   // The shop controller clears its hold every frame from its own three dialogs; routines run
   // after every update, so setting it again here keeps the side menu shut behind the dialog.
   while (!IsClosed) {
@@ -154,7 +154,7 @@ eng::Routine DialogAdvertising::_holdFloor() {
   }
 }
 
-bool DialogAdvertising::receive(const std::string& message) {
+bool AdBonusDialog::receive(const std::string& message) {
   if (message == "CloseSlideOut") return CloseSlideOut(), true;
   if (message == "ClosingFlag") return ClosingFlag(), true;
   return false;

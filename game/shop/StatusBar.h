@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 
-class MainStatusBar : public eng::ComponentT<MainStatusBar> {
+class StatusBar : public eng::ComponentT<StatusBar> {
  public:
   // The gold the floor counts with (compared with the stage target); set from the save by
   // SetStatus, raised by each payment before SaveMoney banks it.

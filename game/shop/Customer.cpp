@@ -1,4 +1,4 @@
-#include "game/shop/CustomerIconData.h"
+#include "game/shop/Customer.h"
 
 #include <cstdio>
 
@@ -10,10 +10,10 @@
 #include "engine/ui/Label.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
-#include "game/service/ButtomTab.h"
-#include "game/service/DropObject.h"
-#include "game/service/Hub.h"
-#include "game/shop/AdventurerAnime.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterTabs.h"
+#include "game/service/TableBuffs.h"
+#include "game/shop/AdventurerFigures.h"
 #include "game/shop/MainGameCtrl.h"
 #include "game/sound/AudioUtil.h"
 
@@ -58,11 +58,11 @@ eng::Object* cloneFigure(eng::Runtime& rt, const std::vector<eng::ObjectRef>& li
 
 }  // namespace
 
-void CustomerIconData::_playEffect(const std::string& key) {
+void Customer::_playEffect(const std::string& key) {
   AudioUtil::PlayEffect(runtime(), key, seVolume());
 }
 
-void CustomerIconData::SetGuestInitial(MasterData::Param* customerdata) {
+void Customer::SetGuestInitial(MasterData::Param* customerdata) {
   eng::Object* self = object();
   GetMoneyObj = self->find("GetMoneyAnimation");
   setShown(GetMoneyObj, false);
@@ -89,7 +89,7 @@ void CustomerIconData::SetGuestInitial(MasterData::Param* customerdata) {
   setShown(collectionIconObj, false);
 
   if (eng::Object* holder = self->find("AnimaAdventurerList"))
-    if (auto* anime = holder->getComponent<AdventurerAnime>()) {
+    if (auto* anime = holder->getComponent<AdventurerFigures>()) {
       adventurerWalkList = anime->AdventurerWalkAnimeList;
       adventurerSitList = anime->AdventurerSitAnimeList;
     }
@@ -109,13 +109,13 @@ void CustomerIconData::SetGuestInitial(MasterData::Param* customerdata) {
   setShown(staminaBar, false);
 }
 
-void CustomerIconData::awake() {
+void Customer::awake() {
   eng::Runtime& rt = runtime();
   mainCanvas = rt.find("MainCanvas");
   if (eng::Object* door = rt.find("Door")) Door = door->getComponent<eng::Image>();
 }
 
-void CustomerIconData::onEnable() {
+void Customer::onEnable() {
   if (paymentFlag) {
     // The floor was left while the payment was under way, which stopped it: finish it now with
     // the amount computed at the press, so that no gold is lost and the table is freed.
@@ -123,23 +123,23 @@ void CustomerIconData::onEnable() {
     return;
   }
   if (elapsedTime != eng::kDateTimeMin) {
-    leaveThyme = float(eng::wholeSecondsBetween(elapsedTime, runtime().now()));
+    secondsAway = float(eng::wholeSecondsBetween(elapsedTime, runtime().now()));
     startRoutine(_staminaSubtraction());
     // Shown again, the seated figure starts from its waiting pose; she is still being served.
     if (eng::Animator* anim = figureAnimator(SitObj.get())) anim->play("enjoy");
   }
 }
 
-void CustomerIconData::onApplicationPause(bool paused) {
+void Customer::onApplicationPause(bool paused) {
   if (!paused && InService) inGame = true;
 }
 
-bool CustomerIconData::receive(const std::string& message) {
+bool Customer::receive(const std::string& message) {
   if (message == "EventCollectionDown") return EventCollectionDown(), true;
   return false;
 }
 
-void CustomerIconData::MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
+void Customer::MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
   if (Door) Door->setEnabled(false);
   AudioUtil* audio = AudioUtil::Instance(runtime());
   if (audio) audio->Play("DOOR_OPEN_SE", AudioUtil::AudioType::SE, nullptr, false, false);
@@ -156,19 +156,19 @@ void CustomerIconData::MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
   _startMoveTween(endPos, tableObj);
 }
 
-void CustomerIconData::_startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
+void Customer::_startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
   eng::Object* self = object();
   self->setAnchoredPosition({self->anchoredPosition().x, 400});
   eng::Sequence seq(runtime());
   seq.append(eng::moveLocalY(self, endPos.y - 100, kWalkDownSeconds))
       .append(eng::moveLocalX(self, endPos.x * 0.5f, kWalkAcrossSeconds));
-  eng::Ref<CustomerIconData> me(this);
+  eng::Ref<Customer> me(this);
   seq.onComplete([me, tableObj] {
     if (me) me->_arrive(tableObj);
   });
 }
 
-void CustomerIconData::_arrive(eng::ObjectRef tableObj) {
+void Customer::_arrive(eng::ObjectRef tableObj) {
   setShown(tableObj, true);
   if (Door) Door->setEnabled(true);
   _playEffect("DOOR_CLOSE_SE");
@@ -182,7 +182,7 @@ void CustomerIconData::_arrive(eng::ObjectRef tableObj) {
   }
 }
 
-void CustomerIconData::StartHaveBeenServed(DropObject* obj) {
+void Customer::StartHaveBeenServed(DropSlot* obj) {
   elapsedTime = runtime().now();
   if (SitObj)
     if (auto* anim = SitObj->getComponent<eng::Animator>()) anim->play("enjoy");
@@ -190,11 +190,11 @@ void CustomerIconData::StartHaveBeenServed(DropObject* obj) {
   startRoutine(_staminaSubtraction());
 }
 
-Hub* CustomerIconData::_hub() const {
-  return succubusObj ? succubusObj->object()->getComponent<Hub>() : nullptr;
+TableBuffs* Customer::_hub() const {
+  return succubusObj ? succubusObj->object()->getComponent<TableBuffs>() : nullptr;
 }
 
-eng::Routine CustomerIconData::_staminaSubtraction() {
+eng::Routine Customer::_staminaSubtraction() {
   if (!CustomerParam) co_return;
   setShown(staminaText, true);
   setShown(staminaBar, true);
@@ -209,7 +209,7 @@ eng::Routine CustomerIconData::_staminaSubtraction() {
     setShown(TimeSavingObj, true);
     setText(TimeSavingObj.get(), "-" + std::to_string(decreaseStamina) + "秒時短");
   }
-  nowStamina -= leaveThyme;
+  nowStamina -= secondsAway;
   InService = true;
 
   eng::Object* barObj = object()->find("StaminaBar/BarImage");
@@ -223,7 +223,7 @@ eng::Routine CustomerIconData::_staminaSubtraction() {
       co_return;
     }
     if (Startup* startup = Startup::Instance(); startup && startup->ServiceSkip) nowStamina -= 100;
-    if (Hub* hub = _hub(); hub && hub->PhenomenalHours() > 0) {
+    if (TableBuffs* hub = _hub(); hub && hub->PhenomenalHours() > 0) {
       nowStamina -= float(hub->PhenomenalHours());
       hub->HoursDecreaseReset();
     }
@@ -238,13 +238,13 @@ eng::Routine CustomerIconData::_staminaSubtraction() {
   }
 }
 
-void CustomerIconData::EventCollectionDown() {
+void Customer::EventCollectionDown() {
   if (paymentFlag) return;
   startRoutine(_collectMoney());
   paymentFlag = true;
 }
 
-eng::Routine CustomerIconData::_collectMoney() {
+eng::Routine Customer::_collectMoney() {
   eng::Runtime& rt = runtime();
   eng::Random& random = rt.random();
   const int welcome = random.range(1, 3);
@@ -273,7 +273,7 @@ eng::Routine CustomerIconData::_collectMoney() {
     }
   }
 
-  DropObject* server = succubusObj.get();
+  DropSlot* server = succubusObj.get();
   MasterData::Param* serving = server ? server->SuccubusParam : nullptr;
   if (IsSkillHolder) {
     setShown(SkillItem, true);
@@ -297,7 +297,7 @@ eng::Routine CustomerIconData::_collectMoney() {
   if (winOrLoss == 2) attributeMagnification = 0.5f;
   if (winOrLoss == 1) attributeMagnification = 1.5f;
   if (s == 4) attributeMagnification = 1.5f;
-  Hub* hub = _hub();
+  TableBuffs* hub = _hub();
   if (hub && (hub->FireProtection == 1 || hub->WindProtection == 1 || hub->WaterProtection == 1 ||
               hub->YouColorMe == 4))
     attributeMagnification = 1.5f;
@@ -329,11 +329,11 @@ eng::Routine CustomerIconData::_collectMoney() {
   _finishPayment();
 }
 
-void CustomerIconData::_finishPayment() {
+void Customer::_finishPayment() {
   paid_ = true;
   if (_parent) {
-    if (auto* ctrl = _parent->getComponent<MainGameCtrl>()) ctrl->RecoveMoney(totalAmount);
-    if (auto* tab = _parent->getComponent<ButtomTab>())
+    if (auto* ctrl = _parent->getComponent<MainGameCtrl>()) ctrl->bankPayment(totalAmount);
+    if (auto* tab = _parent->getComponent<RosterTabs>())
       tab->BottomSlotOpen(TableNum, succubusParam);
   }
   _playEffect("MONEY_GET_SE");

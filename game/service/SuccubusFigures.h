@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class SuccubusAnime : public eng::ComponentT<SuccubusAnime> {
+class SuccubusFigures : public eng::ComponentT<SuccubusFigures> {
  public:
   std::vector<eng::ObjectRef> SuccubusAnimeList;
 };

@@ -1,4 +1,4 @@
-#include "game/navigation/TitleCyrl.h"
+#include "game/navigation/TitleCtrl.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -14,23 +14,23 @@ void setImageEnabled(eng::Object* o, bool enabled) {
 }
 }  // namespace
 
-void TitleCyrl::awake() {
+void TitleCtrl::awake() {
   loadingObj = runtime().find("LoadingCanvas");
   setImageEnabled(loadingObj.get(), false);
   loading = runtime().find("Loading");
   setImageEnabled(loading.get(), true);
 }
 
-void TitleCyrl::start() {
+void TitleCtrl::start() {
   AudioUtil::PlayMusic(runtime(), "TITLE_BGM", float(UserData::Instance()->Player[0].number1));
   startRoutine(_loadOpen(1));
 }
 
-void TitleCyrl::SceneChange() {
+void TitleCtrl::SceneChange() {
   startRoutine(_load());
 }
 
-eng::Routine TitleCyrl::_loadOpen(float seconds) {
+eng::Routine TitleCtrl::_loadOpen(float seconds) {
   co_await eng::WaitForSeconds{seconds};
   if (eng::Object* o = loading.get()) {
     setImageEnabled(o, false);
@@ -38,7 +38,7 @@ eng::Routine TitleCyrl::_loadOpen(float seconds) {
   }
 }
 
-eng::Routine TitleCyrl::_load() {
+eng::Routine TitleCtrl::_load() {
   AudioUtil::PlayEffect(runtime(), "DECISION_SE", float(UserData::Instance()->Player[0].number2));
   CoverUI* cover = loadingObj ? loadingObj->getComponent<CoverUI>() : nullptr;
   setImageEnabled(loadingObj.get(), true);

@@ -1,4 +1,4 @@
-#include "game/shop/DialogNewSuccubus.h"
+#include "game/shop/NewSuccubusDialog.h"
 
 #include <iostream>
 
@@ -16,7 +16,7 @@ void playEffect(eng::Runtime& rt, const char* key) {
 }
 }  // namespace
 
-void DialogNewSuccubus::Initialization(MasterData::Param& newSuccubus) {
+void NewSuccubusDialog::Initialization(MasterData::Param& newSuccubus) {
   IsClosed = false;
   closingFlag = false;
   if (ParticleSuccubus) ParticleSuccubus->setActive(false);
@@ -35,22 +35,22 @@ void DialogNewSuccubus::Initialization(MasterData::Param& newSuccubus) {
   if (NewSuccubusIn) NewSuccubusIn->play("NewSuccubusIn", 0, 0.0f);
 }
 
-void DialogNewSuccubus::ClosingFlag() {
+void NewSuccubusDialog::ClosingFlag() {
   closingFlag = true;
 }
 
-void DialogNewSuccubus::StartEffect() {
+void NewSuccubusDialog::StartEffect() {
   if (ParticleSuccubus) ParticleSuccubus->setActive(true);
   playEffect(runtime(), "GET_SCUBUSS_SE");
 }
 
-void DialogNewSuccubus::CloseSlideOut() {
+void NewSuccubusDialog::CloseSlideOut() {
   if (!closingFlag) return;
   startRoutine(Closed());
   if (ProfleOutAnima) ProfleOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
-bool DialogNewSuccubus::receive(const std::string& message) {
+bool NewSuccubusDialog::receive(const std::string& message) {
   if (message == "ClosingFlag") {
     ClosingFlag();
   } else if (message == "StartEffect") {
@@ -63,7 +63,7 @@ bool DialogNewSuccubus::receive(const std::string& message) {
   return true;
 }
 
-eng::Routine DialogNewSuccubus::Closed() {
+eng::Routine NewSuccubusDialog::Closed() {
   co_await eng::WaitForSeconds{0.5};
   IsClosed = true;
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-class AdventurerAnime : public eng::ComponentT<AdventurerAnime> {
+class AdventurerFigures : public eng::ComponentT<AdventurerFigures> {
  public:
   std::vector<eng::ObjectRef> AdventurerWalkAnimeList;
   std::vector<eng::ObjectRef> AdventurerSitAnimeList;

@@ -6,12 +6,12 @@
 #include "engine/ads/BannerView.h"
 #include "engine/core/Component.h"
 
-class GoogleAds : public eng::ComponentT<GoogleAds> {
+class StoryBanner : public eng::ComponentT<StoryBanner> {
  public:
-  GoogleAds() = default;
+  StoryBanner() = default;
   // A copy starts without a banner of its own.
-  GoogleAds(const GoogleAds&) : eng::ComponentT<GoogleAds>() {}
-  GoogleAds& operator=(const GoogleAds&) = delete;
+  StoryBanner(const StoryBanner&) : eng::ComponentT<StoryBanner>() {}
+  StoryBanner& operator=(const StoryBanner&) = delete;
 
   std::unique_ptr<eng::ads::BannerView> bannerView;
 

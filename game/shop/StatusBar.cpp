@@ -1,4 +1,4 @@
-#include "game/shop/MainStatusBar.h"
+#include "game/shop/StatusBar.h"
 
 #include <string>
 
@@ -18,24 +18,24 @@ eng::Ref<eng::Label> childLabel(eng::Object* parent, const char* name) {
 }
 }  // namespace
 
-void MainStatusBar::awake() {
+void StatusBar::awake() {
   findLabels();
   showMoney(player().money);
   score = float(player().money);
 }
 
-void MainStatusBar::onEnable() {
+void StatusBar::onEnable() {
   showMoney(player().money);
   score = float(player().money);
 }
 
-void MainStatusBar::update() {
+void StatusBar::update() {
   const MasterData::Param& p = player();
   if (staminaNameText)
     staminaNameText->text = std::to_string(p.stamina_limit) + "/" + std::to_string(p.stamina_now);
 }
 
-void MainStatusBar::SetStatus(const std::vector<MasterData::Param*>& allStoryList) {
+void StatusBar::SetStatus(const std::vector<MasterData::Param*>& allStoryList) {
   // The shop controller may ask before this bar has woken up.
   if (!moneyText) findLabels();
   Money = player().money;
@@ -45,14 +45,14 @@ void MainStatusBar::SetStatus(const std::vector<MasterData::Param*>& allStoryLis
   showMoney(Money);
 }
 
-void MainStatusBar::SaveMoney(int num) {
+void StatusBar::SaveMoney(int num) {
   if (Money >= 2000000001) return;
   startRoutine(ScoreAnimation(float(num), 2));
   player().money += num;
   UserData::Instance()->SetSavePlayer();
 }
 
-eng::Routine MainStatusBar::ScoreAnimation(float addScore, float time) {
+eng::Routine StatusBar::ScoreAnimation(float addScore, float time) {
   float befor = score;
   float after = score + addScore;
   score = after;
@@ -66,13 +66,13 @@ eng::Routine MainStatusBar::ScoreAnimation(float addScore, float time) {
   showMoney(static_cast<long long>(after));
 }
 
-void MainStatusBar::findLabels() {
+void StatusBar::findLabels() {
   moneyText = childLabel(object(), "MoneyText");
   moneylimitText = childLabel(object(), "MoneylimitText");
   staminaNameText = childLabel(object(), "StaminaNameText");
   UpToStaminaRecovery = childLabel(object(), "UpToStaminaRecovery");
 }
 
-void MainStatusBar::showMoney(long long value) {
+void StatusBar::showMoney(long long value) {
   if (moneyText) moneyText->text = CommonFunction::WithComma(value) + "G";
 }

@@ -17,10 +17,10 @@ namespace eng {
 class Image;
 class Object;
 }  // namespace eng
-class DropObject;
-class Hub;
+class DropSlot;
+class TableBuffs;
 
-class CustomerIconData : public eng::ComponentT<CustomerIconData> {
+class Customer : public eng::ComponentT<Customer> {
  public:
   // The adventurer's live Brave row.
   MasterData::Param* CustomerParam = nullptr;
@@ -40,7 +40,7 @@ class CustomerIconData : public eng::ComponentT<CustomerIconData> {
   // The walk from the door to the table whose drop slot is tableObj, at local position endPos.
   void MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj);
   // Service starts at the table: the countdown runs.
-  void StartHaveBeenServed(DropObject* obj);
+  void StartHaveBeenServed(DropSlot* obj);
   // The press on the payment icon: starts the payment once.
   void EventCollectionDown();
 
@@ -60,15 +60,15 @@ class CustomerIconData : public eng::ComponentT<CustomerIconData> {
   // Steps that end a payment: the money to the register, the roster slot and the table freed,
   // the customer removed and the drop slot cleared.
   void _finishPayment();
-  Hub* _hub() const;
+  TableBuffs* _hub() const;
   void _playEffect(const std::string& key);
 
   eng::ObjectRef collectionIconObj;
   eng::ObjectRef coinEf;
   std::array<eng::ObjectRef, 4> coinObjList;
-  eng::Ref<DropObject> succubusObj;
+  eng::Ref<DropSlot> succubusObj;
   eng::DateTime elapsedTime = eng::kDateTimeMin;
-  float leaveThyme = 0;
+  float secondsAway = 0;
   eng::ObjectRef staminaText;
   eng::ObjectRef staminaBar;
   eng::ObjectRef mainCanvas;

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-class DialogSliding : public eng::ComponentT<DialogSliding> {
+class TutorialDialog : public eng::ComponentT<TutorialDialog> {
  public:
   // The pages of the tutorials (sprite keys).
   std::vector<std::string> TutorialImage1, TutorialImage2, TutorialImage3, TutorialImage4,

@@ -10,10 +10,10 @@
 namespace eng {
 class Object;
 }
-class DragObject;
+class RosterSlot;
 class MainGameCtrl;
 
-class ButtomTab : public eng::ComponentT<ButtomTab> {
+class RosterTabs : public eng::ComponentT<RosterTabs> {
  public:
   eng::Ref<MainGameCtrl> mainGameCtrl;
 
@@ -28,7 +28,7 @@ class ButtomTab : public eng::ComponentT<ButtomTab> {
   void BottomSlotOpen(int TableNum, MasterData::Param* succubusParam);
 
   // The roster's slots, in the order of the opened succubi, and the selected tab.
-  const std::vector<eng::Ref<DragObject>>& slots() const { return succubusAttributeLsit; }
+  const std::vector<eng::Ref<RosterSlot>>& slots() const { return succubusAttributeLsit; }
   int page() const { return pageIndex; }
 
   void awake() override;
@@ -44,7 +44,7 @@ class ButtomTab : public eng::ComponentT<ButtomTab> {
   static bool _shownOnPage(const MasterData::Param& p, int dex);
 
   eng::ObjectRef slotOriginal;
-  std::vector<eng::Ref<DragObject>> succubusAttributeLsit;
+  std::vector<eng::Ref<RosterSlot>> succubusAttributeLsit;
   int pageIndex = 0;
   int inSummoningId = 0;
   eng::ObjectRef NoBottomTab;

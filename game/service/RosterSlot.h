@@ -10,7 +10,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "game/data/MasterData.h"
 
-class DragObject : public eng::ComponentT<DragObject>,
+class RosterSlot : public eng::ComponentT<RosterSlot>,
                    public eng::IBeginDragHandler,
                    public eng::IDragHandler,
                    public eng::IEndDragHandler {

@@ -15,9 +15,9 @@ namespace eng::ads {
 class RewardBasedVideoAd;
 }
 
-class GoogleAdMobReward : public eng::ComponentT<GoogleAdMobReward> {
+class RewardedVideoAds : public eng::ComponentT<RewardedVideoAds> {
  public:
-  static GoogleAdMobReward* instance() { return instance_.get(); }
+  static RewardedVideoAds* instance() { return instance_.get(); }
 
   std::string adUnitId;
   eng::ads::AdRequest adRequest;
@@ -51,5 +51,5 @@ class GoogleAdMobReward : public eng::ComponentT<GoogleAdMobReward> {
  private:
   eng::Routine _waitConnectReward();
 
-  static inline eng::Ref<GoogleAdMobReward> instance_;
+  static inline eng::Ref<RewardedVideoAds> instance_;
 };

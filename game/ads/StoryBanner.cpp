@@ -1,4 +1,4 @@
-#include "game/ads/GoogleAds.h"
+#include "game/ads/StoryBanner.h"
 
 #include "engine/ads/AdNetwork.h"
 #include "engine/core/Runtime.h"
@@ -6,13 +6,13 @@
 
 namespace ads = eng::ads;
 
-void GoogleAds::start() {
+void StoryBanner::start() {
   Startup* startup = Startup::Instance();
   runtime().service<ads::AdNetwork>().Initialize(startup ? startup->AdID : std::string());
   RequestBanner();
 }
 
-void GoogleAds::RequestBanner() {
+void StoryBanner::RequestBanner() {
   Startup* startup = Startup::Instance();
   const std::string unit =
       startup && startup->Production ? startup->AdUnit : std::string(ads::kTestBannerUnit);
@@ -21,7 +21,7 @@ void GoogleAds::RequestBanner() {
   bannerView->LoadAd(ads::AdRequest{});
 }
 
-void GoogleAds::BannerEnd() {
+void StoryBanner::BannerEnd() {
   if (!bannerView) return;
   bannerView->Hide();
   bannerView->Destroy();

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
-class TitleCyrl : public eng::ComponentT<TitleCyrl> {
+class TitleCtrl : public eng::ComponentT<TitleCtrl> {
  public:
   eng::ObjectRef loadingObj;  // "LoadingCanvas", the cover
   eng::ObjectRef loading;     // "Loading", the picture over the title at first

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 
-class DialogNewCharacter : public eng::ComponentT<DialogNewCharacter> {
+class NewAdventurerDialog : public eng::ComponentT<NewAdventurerDialog> {
  public:
   eng::Ref<eng::Label> TitelText;
   eng::Ref<eng::Label> NameText;

@@ -1,11 +1,11 @@
-#include "game/shop/DialogSliding.h"
+#include "game/shop/TutorialDialog.h"
 
 #include <iostream>
 
 #include "engine/core/Object.h"
 #include "game/data/UserData.h"
 
-void DialogSliding::awake() {
+void TutorialDialog::awake() {
   if (eng::Object* o = object()->find("MainArea/ExplanationImage"))
     displayImage = o->getComponent<eng::Image>();
   if (eng::Object* o = object()->find("NextImage")) NextImage = o->getComponent<eng::Image>();
@@ -15,7 +15,7 @@ void DialogSliding::awake() {
                   TutorialImage1, TutorialImage1, TutorialImage7, TutorialImage8};
 }
 
-void DialogSliding::DialogInitializing() {
+void TutorialDialog::DialogInitializing() {
   pageNumber = 0;
   IsClosed = false;
   int t = UserData::Instance()->Player[0].stamina_magnification;
@@ -30,7 +30,7 @@ void DialogSliding::DialogInitializing() {
   showPage();
 }
 
-void DialogSliding::NextButton() {
+void TutorialDialog::NextButton() {
   if (pageNumber >= int(imageUseList.size()) - 1) {
     UserData::Instance()->SetSavePlayer();
     IsClosed = true;
@@ -42,7 +42,7 @@ void DialogSliding::NextButton() {
   buttonImage();
 }
 
-void DialogSliding::ReturnButton() {
+void TutorialDialog::ReturnButton() {
   if (pageNumber > 0) {
     --pageNumber;
     showPage();
@@ -50,13 +50,13 @@ void DialogSliding::ReturnButton() {
   buttonImage();
 }
 
-void DialogSliding::buttonImage() {
+void TutorialDialog::buttonImage() {
   bool last = pageNumber == int(imageUseList.size()) - 1;
   if (NextText) NextText->text = last ? "閉じる" : "次へ";
   if (NextImage) NextImage->sprite = last ? NextOffImage : NextOnImage;
 }
 
-void DialogSliding::showPage() {
+void TutorialDialog::showPage() {
   if (displayImage && pageNumber < int(imageUseList.size()))
     displayImage->sprite = imageUseList[pageNumber];
 }

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 
-class DialogNewSuccubus : public eng::ComponentT<DialogNewSuccubus> {
+class NewSuccubusDialog : public eng::ComponentT<NewSuccubusDialog> {
  public:
   eng::Ref<eng::Label> SuccubusName;
   eng::Ref<eng::Image> TachieImage;

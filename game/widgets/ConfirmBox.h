@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 
-class DialogBoxYseNo : public eng::ComponentT<DialogBoxYseNo> {
+class ConfirmBox : public eng::ComponentT<ConfirmBox> {
  public:
   // True for the decision button, false for the close button.
   using EndCallback = std::function<void(bool inbCancel)>;

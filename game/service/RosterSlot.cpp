@@ -1,4 +1,4 @@
-#include "game/service/DragObject.h"
+#include "game/service/RosterSlot.h"
 
 #include <cstdio>
 
@@ -22,11 +22,11 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 
 }  // namespace
 
-void DragObject::awake() {
+void RosterSlot::awake() {
   if (ImageListData* lists = ImageListData::Instance()) SuccubusIconList = lists->SuccubusIconList;
 }
 
-void DragObject::SetImage() {
+void RosterSlot::SetImage() {
   canvasTran = object();
   if (!SuccubusParam) return;
   auto* img = object()->getComponent<eng::Image>();
@@ -40,7 +40,7 @@ void DragObject::SetImage() {
   img->sprite = SuccubusIconList[index];
 }
 
-void DragObject::update() {
+void RosterSlot::update() {
   if (!SuccubusParam) return;
   const int points = SuccubusParam->skill_now;
   if (points < 0 || points > 3) return;  // other values leave the markers as they are
@@ -49,7 +49,7 @@ void DragObject::update() {
   setShown(SkillPoint3, points >= 3);
 }
 
-void DragObject::onBeginDrag(eng::PointerEventData& e) {
+void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
   InDrag = true;
   EndDrag = false;
   UserData* ud = UserData::Instance();
@@ -78,12 +78,12 @@ void DragObject::onBeginDrag(eng::PointerEventData& e) {
   }
 }
 
-void DragObject::onDrag(eng::PointerEventData& e) {
+void RosterSlot::onDrag(eng::PointerEventData& e) {
   InDrag = true;
   if (draggingObject) draggingObject->setWorldPosition({e.position.x, e.position.y, 0});
 }
 
-void DragObject::onEndDrag(eng::PointerEventData&) {
+void RosterSlot::onEndDrag(eng::PointerEventData&) {
   InDrag = false;
   EndDrag = true;
   if (auto* slotImage = object()->getComponent<eng::Image>())

@@ -1,4 +1,4 @@
-#include "game/service/DropObject.h"
+#include "game/service/DropSlot.h"
 
 #include <cstdio>
 
@@ -6,12 +6,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "game/ads/DialogAdvertising.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
-#include "game/service/DragObject.h"
-#include "game/service/SuccubusAnime.h"
-#include "game/shop/CustomerIconData.h"
+#include "game/service/RosterSlot.h"
+#include "game/service/SuccubusFigures.h"
+#include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
 #include "game/sound/AudioUtil.h"
 
@@ -29,12 +29,12 @@ eng::Animator* childAnimator(eng::Object* o, const char* name) {
 
 }  // namespace
 
-void DropObject::awake() {
+void DropSlot::awake() {
   headImage = childImage(object(), "HeadImage");
   pointAnima = object()->getComponent<eng::Animator>();
 }
 
-void DropObject::onDisable() {
+void DropSlot::onDisable() {
   // Leaving the floor stops the charge routine; the service was accepted, so charge it now
   // rather than let it go free.
   if (pendingCost_ == 0) return;
@@ -46,40 +46,40 @@ void DropObject::onDisable() {
   ud->SetSavePlayer();
 }
 
-MainGameCtrl* DropObject::_mainGameCtrl() const {
+MainGameCtrl* DropSlot::_mainGameCtrl() const {
   eng::Object* o = object();
   for (int i = 0; i < 3 && o; ++i) o = o->parent();
   return o ? o->getComponent<MainGameCtrl>() : nullptr;
 }
 
-int DropObject::_reservedStamina() const {
+int DropSlot::_reservedStamina() const {
   int reserved = 0;
   if (eng::Object* parent = object()->parent()) {
     for (eng::Object* slot : parent->children())
-      if (auto* drop = slot->getComponent<DropObject>()) reserved += drop->pendingCost_;
+      if (auto* drop = slot->getComponent<DropSlot>()) reserved += drop->pendingCost_;
   } else {
     reserved = pendingCost_;
   }
   return reserved;
 }
 
-void DropObject::_playEffect(const std::string& key) {
+void DropSlot::_playEffect(const std::string& key) {
   UserData* ud = UserData::Instance();
   AudioUtil::PlayEffect(runtime(), key,
                         ud && !ud->Player.empty() ? float(ud->Player[0].number2) : 0.f);
 }
 
-void DropObject::CustomerAcquisition() {
+void DropSlot::CustomerAcquisition() {
   if (MainGameCtrl* ctrl = _mainGameCtrl())
     AdventurerData = ctrl->CustomerAcquisition(TableNum, object());
 }
 
-void DropObject::onDrop(eng::PointerEventData& e) {
-  DragObject* dragged = e.pointerDrag ? e.pointerDrag->getComponent<DragObject>() : nullptr;
+void DropSlot::onDrop(eng::PointerEventData& e) {
+  RosterSlot* dragged = e.pointerDrag ? e.pointerDrag->getComponent<RosterSlot>() : nullptr;
   if (!dragged) return;
 
   CustomerAcquisition();
-  CustomerIconData* customer = AdventurerData.get();
+  Customer* customer = AdventurerData.get();
   UserData* ud = UserData::Instance();
   if (!customer || !customer->CustomerParam || !ud || ud->Player.empty()) return;
 
@@ -109,12 +109,12 @@ void DropObject::onDrop(eng::PointerEventData& e) {
   startRoutine(_staminaConsumption(1.0f));
 }
 
-void DropObject::_ladyService() {
+void DropSlot::_ladyService() {
   if (MainGameCtrl* ctrl = _mainGameCtrl())
     AdventurerData = ctrl->CustomerStart(TableNum, object());
 }
 
-eng::Routine DropObject::_magicCircleReproducing(float waitTime) {
+eng::Routine DropSlot::_magicCircleReproducing(float waitTime) {
   _playEffect("MAGIC_CHANR_SE");
   eng::Ref<eng::Animator> circle = childAnimator(object(), "DropAnima");
   if (circle) {
@@ -125,7 +125,7 @@ eng::Routine DropObject::_magicCircleReproducing(float waitTime) {
   if (circle) circle->setEnabled(false);
 }
 
-eng::Routine DropObject::_serviceReproducing(float waitTime) {
+eng::Routine DropSlot::_serviceReproducing(float waitTime) {
   const int s = SuccubusParam ? SuccubusParam->attribute : 0;
   const int c = AdventurerData && AdventurerData->CustomerParam
                     ? AdventurerData->CustomerParam->attribute
@@ -149,10 +149,10 @@ eng::Routine DropObject::_serviceReproducing(float waitTime) {
   if (serviceAnima) serviceAnima->setEnabled(true);
 }
 
-eng::Routine DropObject::_succbusAnimationReproducing(float waitTime) {
+eng::Routine DropSlot::_succbusAnimationReproducing(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
   eng::Object* holder = object()->find("AnimaSuccubusList");
-  auto* anime = holder ? holder->getComponent<SuccubusAnime>() : nullptr;
+  auto* anime = holder ? holder->getComponent<SuccubusFigures>() : nullptr;
   if (!anime || !SuccubusParam) co_return;
   succubusList = anime->SuccubusAnimeList;
   const int index = SuccubusParam->id - 1;
@@ -171,7 +171,7 @@ eng::Routine DropObject::_succbusAnimationReproducing(float waitTime) {
   }
 }
 
-eng::Routine DropObject::_staminaConsumption(float waitTime) {
+eng::Routine DropSlot::_staminaConsumption(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
   UserData* ud = UserData::Instance();
   const int cost = pendingCost_;
@@ -181,7 +181,7 @@ eng::Routine DropObject::_staminaConsumption(float waitTime) {
   ud->SetSavePlayer();
 }
 
-void DropObject::DestroyParamData() {
+void DropSlot::DestroyParamData() {
   if (serviceAnima) {
     serviceAnima->setEnabled(false);
     if (serviceImage) serviceImage->setEnabled(false);

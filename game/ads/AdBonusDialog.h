@@ -16,7 +16,7 @@ class Animator;
 class Label;
 }  // namespace eng
 
-class DialogAdvertising : public eng::ComponentT<DialogAdvertising> {
+class AdBonusDialog : public eng::ComponentT<AdBonusDialog> {
  public:
   // Set in the scene.
   eng::Ref<eng::Label> AdTimes;

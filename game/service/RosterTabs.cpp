@@ -1,11 +1,11 @@
-#include "game/service/ButtomTab.h"
+#include "game/service/RosterTabs.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/service/DragObject.h"
-#include "game/service/DropObject.h"
+#include "game/service/DropSlot.h"
+#include "game/service/RosterSlot.h"
 #include "game/shop/MainGameCtrl.h"
 
 namespace {
@@ -16,7 +16,7 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 
 // The slot's cover while she serves, and whether her slot takes the pointer (the cover itself
 // lets the pointer through, so a covered slot cannot be pressed at all).
-void setMasked(DragObject& slot, bool masked) {
+void setMasked(RosterSlot& slot, bool masked) {
   if (eng::Object* mask = slot.object()->find("mask"))
     if (auto* img = mask->getComponent<eng::Image>()) img->setEnabled(masked);
   if (auto* img = slot.object()->getComponent<eng::Image>()) img->raycastTarget = !masked;
@@ -24,11 +24,11 @@ void setMasked(DragObject& slot, bool masked) {
 
 }  // namespace
 
-bool ButtomTab::_shownOnPage(const MasterData::Param& p, int dex) {
+bool RosterTabs::_shownOnPage(const MasterData::Param& p, int dex) {
   return (p.attribute == dex && p.skill_limit > 0) || (dex == 4 && p.skill_limit == 0);
 }
 
-void ButtomTab::awake() {
+void RosterTabs::awake() {
   eng::Runtime& rt = runtime();
   NoBottomTab = rt.find("NoBottomTab");
   FireBottomTab = rt.find("FireBottomTab");
@@ -39,14 +39,14 @@ void ButtomTab::awake() {
   _setBottomSlot();
 }
 
-void ButtomTab::onEnable() {
+void RosterTabs::onEnable() {
   for (auto* tab : {&NoBottomTab, &FireBottomTab, &WindBottomTab, &WaterBottomTab, &OtherBottomTab})
     setShown(*tab, false);
   _unitOrganizationSlotAdjustment();
   _slotReset();
 }
 
-void ButtomTab::_setBottomSlot() {
+void RosterTabs::_setBottomSlot() {
   eng::Runtime& rt = runtime();
   setShown(slotOriginal, true);
   if (rt.find("BottomSlot/Slot(Clone)")) {
@@ -63,7 +63,7 @@ void ButtomTab::_setBottomSlot() {
   if (original && container && mainGameCtrl) {
     for (MasterData::Param* row : mainGameCtrl->OpenedSuccubusList) {
       eng::Object* clone = rt.instantiate(*original, container, false);
-      auto* drag = clone->getComponent<DragObject>();
+      auto* drag = clone->getComponent<RosterSlot>();
       if (!drag) continue;
       succubusAttributeLsit.push_back(drag);
       drag->SuccubusParam = row;
@@ -73,7 +73,7 @@ void ButtomTab::_setBottomSlot() {
   setShown(slotOriginal, false);
 }
 
-void ButtomTab::_unitOrganizationSlotAdjustment() {
+void RosterTabs::_unitOrganizationSlotAdjustment() {
   for (auto& slot : succubusAttributeLsit) {
     if (!slot || !slot->SuccubusParam) continue;
     const MasterData::Param& p = *slot->SuccubusParam;
@@ -82,7 +82,7 @@ void ButtomTab::_unitOrganizationSlotAdjustment() {
   }
 }
 
-void ButtomTab::_haveAttribute(int attribute) {
+void RosterTabs::_haveAttribute(int attribute) {
   switch (attribute) {
     case 0:
       setShown(NoBottomTab, true);
@@ -102,7 +102,7 @@ void ButtomTab::_haveAttribute(int attribute) {
   setShown(OtherBottomTab, true);
 }
 
-void ButtomTab::_slotReset() {
+void RosterTabs::_slotReset() {
   while (pageIndex > 0) {
     --pageIndex;
     for (auto& slot : succubusAttributeLsit)
@@ -111,35 +111,35 @@ void ButtomTab::_slotReset() {
   }
 }
 
-void ButtomTab::_openSelectedPage(int dex) {
+void RosterTabs::_openSelectedPage(int dex) {
   for (auto& slot : succubusAttributeLsit)
     if (slot && slot->SuccubusParam)
       slot->object()->setActive(_shownOnPage(*slot->SuccubusParam, dex));
 }
 
-void ButtomTab::PressedNoAttributeButton() {
+void RosterTabs::PressedNoAttributeButton() {
   pageIndex = 0;
   _openSelectedPage(pageIndex);
 }
-void ButtomTab::PressedFireAttributeButton() {
+void RosterTabs::PressedFireAttributeButton() {
   pageIndex = 1;
   _openSelectedPage(pageIndex);
 }
-void ButtomTab::PressedWindAttributeButton() {
+void RosterTabs::PressedWindAttributeButton() {
   pageIndex = 2;
   _openSelectedPage(pageIndex);
 }
-void ButtomTab::PressedWaterAttributeButton() {
+void RosterTabs::PressedWaterAttributeButton() {
   pageIndex = 3;
   _openSelectedPage(pageIndex);
 }
-void ButtomTab::PressedOtherAttributeButton() {
+void RosterTabs::PressedOtherAttributeButton() {
   pageIndex = 4;
   _openSelectedPage(pageIndex);
 }
 
-void ButtomTab::BottomSlotHidden(eng::Object* succuObj) {
-  auto* drop = succuObj ? succuObj->getComponent<DropObject>() : nullptr;
+void RosterTabs::BottomSlotHidden(eng::Object* succuObj) {
+  auto* drop = succuObj ? succuObj->getComponent<DropSlot>() : nullptr;
   if (!drop || !drop->SuccubusParam) return;
   inSummoningId = drop->SuccubusParam->id;
   for (auto& slot : succubusAttributeLsit)
@@ -147,7 +147,7 @@ void ButtomTab::BottomSlotHidden(eng::Object* succuObj) {
       setMasked(*slot, true);
 }
 
-void ButtomTab::BottomSlotOpen(int TableNum, MasterData::Param* succubusParam) {
+void RosterTabs::BottomSlotOpen(int TableNum, MasterData::Param* succubusParam) {
   if (mainGameCtrl && TableNum >= 0 && TableNum < int(mainGameCtrl->tableImage.size()))
     if (eng::Image* table = mainGameCtrl->tableImage[TableNum].get())
       if (ImageListData* lists = ImageListData::Instance(); lists && !lists->TableStateList.empty())

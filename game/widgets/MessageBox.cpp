@@ -1,4 +1,4 @@
-#include "game/widgets/DialogBoxYse.h"
+#include "game/widgets/MessageBox.h"
 
 #include "engine/core/Object.h"
 
@@ -18,10 +18,10 @@ void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& titl
   if (title && titleLabel) titleLabel->text = *title;
 }
 
-void DialogBoxYse::start() {
+void MessageBox::start() {
   showDialogTexts(*object(), TextTitle, _textTitle, TextMain, _textMain);
 }
 
-void DialogBoxYse::PushClose() {
+void MessageBox::PushClose() {
   object()->destroy();
 }

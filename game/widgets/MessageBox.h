@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 
-class DialogBoxYse : public eng::ComponentT<DialogBoxYse> {
+class MessageBox : public eng::ComponentT<MessageBox> {
  public:
   // Unset texts leave the labels as laid out. Set them before the first frame.
   std::optional<std::string> TextTitle;

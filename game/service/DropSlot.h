@@ -16,14 +16,14 @@ namespace eng {
 class Animator;
 class Image;
 }  // namespace eng
-class CustomerIconData;
-class DialogAdvertising;
+class Customer;
+class AdBonusDialog;
 class MainGameCtrl;
 
-class DropObject : public eng::ComponentT<DropObject>,
-                   public eng::IDropHandler,
-                   public eng::IPointerEnterHandler,
-                   public eng::IPointerExitHandler {
+class DropSlot : public eng::ComponentT<DropSlot>,
+                 public eng::IDropHandler,
+                 public eng::IPointerEnterHandler,
+                 public eng::IPointerExitHandler {
  public:
   // The live Succubus row of the succubus serving here; meaningful while canSlotSet is false.
   MasterData::Param* SuccubusParam = nullptr;
@@ -32,10 +32,10 @@ class DropObject : public eng::ComponentT<DropObject>,
   eng::Ref<eng::Image> iconImage;
   int TableNum = 0;
   // The customer seated at this table.
-  eng::Ref<CustomerIconData> AdventurerData;
+  eng::Ref<Customer> AdventurerData;
   // Shown while the serving succubus has skill points to use.
   eng::ObjectRef SkillIsUsable;
-  eng::Ref<DialogAdvertising> dialogAdvertising;
+  eng::Ref<AdBonusDialog> dialogAdvertising;
 
   // AdventurerData = this table's customer, from the shop controller.
   void CustomerAcquisition();
