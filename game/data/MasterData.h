@@ -10,6 +10,7 @@
 
 // The one record type of every table and of the player's own state. The field names and their
 // order are the save format; "skll" is spelled so on purpose.
+// NOLINTBEGIN(readability-identifier-naming): the members are the save format.
 struct MasterData {
   struct Param {
     std::string name;
@@ -42,6 +43,7 @@ struct MasterData {
   };
   std::vector<Param> param;
 };
+// NOLINTEND(readability-identifier-naming)
 
 // The save format: one compact JSON object with exactly the 25 members in declaration order,
 // floats in their shortest round-trip text, strings as UTF-8.
