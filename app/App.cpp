@@ -318,7 +318,7 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
     // Runs on the fake clock play the same on every machine: their device is online unless the
     // config or the script takes it off the network. Headless, it is a simulator, so the ads'
     // test-device request gets test ads.
-    if (settings.Offline)
+    if (settings.offline)
       rt.service<eng::Reachability>().force(false);
     else if (fakeTime)
       rt.service<eng::Reachability>().force(true);

@@ -107,10 +107,10 @@ class Player {
 
   // The highest stage id open in the save.
   int openStage() const {
-    UserData* data = UserData::Instance();
+    UserData* data = UserData::instance();
     int id = 0;
     if (data)
-      for (const MasterData::Param& row : data->Story)
+      for (const MasterData::Param& row : data->story)
         if (row.opening && row.id >= 1 && row.id <= kLastStageId) id = std::max(id, row.id);
     return id;
   }
@@ -210,9 +210,9 @@ class Player {
     done_ = true;
     result_.end = AutoplayResult::End::Stuck;
     std::string gold;
-    if (UserData* data = UserData::Instance(); data && !data->Player.empty()) {
-      gold = ", gold " + std::to_string(data->Player[0].money);
-      for (const MasterData::Param& row : data->Story)
+    if (UserData* data = UserData::instance(); data && !data->player.empty()) {
+      gold = ", gold " + std::to_string(data->player[0].money);
+      for (const MasterData::Param& row : data->story)
         if (row.id == stage_) {
           gold += " of " + std::to_string(row.money);
           break;
@@ -294,8 +294,8 @@ class Player {
   }
 
   int storyId() const {
-    CommonFunction* common = CommonFunction::Instance();
-    return common ? common->AdventureId : 0;
+    CommonFunction* common = CommonFunction::instance();
+    return common ? common->adventureId : 0;
   }
 
   // A dialog holding the floor: presses its button; true when one was open. The dialogs share
@@ -305,28 +305,28 @@ class Player {
     acted = false;
     if (eng::Object* d = ctrl->find("DialogAdvertising"); d && d->activeInHierarchy()) {
       auto* a = d->getComponent<AdBonusDialog>();
-      if (a && !a->IsClosed) {
+      if (a && !a->isClosed) {
         acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
         return openFor("the stamina dialog");
       }
     }
     if (eng::Object* d = ctrl->find("DialogSliding"); d && d->activeInHierarchy()) {
       auto* t = d->getComponent<TutorialDialog>();
-      if (t && !t->IsClosed) {
+      if (t && !t->isClosed) {
         acted = tapNowAndThen(d->find("NextImage"), kTutorialTapEvery);
         return openFor("the tutorial");
       }
     }
     if (eng::Object* d = ctrl->find("DialogNewSuccubus")) {
       auto* n = d->getComponent<NewSuccubusDialog>();
-      if (n && !n->IsClosed) {
+      if (n && !n->isClosed) {
         acted = tapNowAndThen(d->find("Stage/CloseButton"), kDialogTapEvery);
         return openFor("the new-succubus dialog");
       }
     }
     if (eng::Object* d = ctrl->find("DialogNewCharacter")) {
       auto* n = d->getComponent<NewAdventurerDialog>();
-      if (n && !n->IsClosed) {
+      if (n && !n->isClosed) {
         acted = tapNowAndThen(d->find("Panel/CloseButton"), kDialogTapEvery);
         return openFor("the new-adventurer dialog");
       }
@@ -383,17 +383,17 @@ class Player {
   // the stamina covers it.
   bool serve(eng::Object* ctrlObj) {
     auto* ctrl = ctrlObj->getComponent<MainGameCtrl>();
-    UserData* data = UserData::Instance();
+    UserData* data = UserData::instance();
     eng::Object* slots = ctrlObj->find("MainField/DropSlot");
     eng::Object* customers = ctrlObj->find("MainField/Customer");
     waiting_.clear();
-    if (!ctrl || !ctrl->RosterTabs || !data || data->Player.empty() || !slots || !customers)
+    if (!ctrl || !ctrl->rosterTabs || !data || data->player.empty() || !slots || !customers)
       return false;
-    const MasterData::Param& player = data->Player[0];
+    const MasterData::Param& player = data->player[0];
 
     std::vector<RosterSlot*> free;
-    for (const auto& slot : ctrl->RosterTabs->slots()) {
-      if (!slot || !slot->SuccubusParam) continue;
+    for (const auto& slot : ctrl->rosterTabs->slots()) {
+      if (!slot || !slot->succubusParam) continue;
       auto* img = slot->object()->getComponent<eng::Image>();
       if (img && img->raycastTarget) free.push_back(slot.get());
     }
@@ -415,26 +415,26 @@ class Player {
       eng::Object* c = customers->child(i);
       if (c->destroyQueued() || !c->activeSelf()) continue;
       auto* data = c->getComponent<Customer>();
-      if (!data || !data->CustomerParam || data->TableNum < 0 ||
-          std::size_t(data->TableNum) >= slots->childCount())
+      if (!data || !data->customerParam || data->tableNum < 0 ||
+          std::size_t(data->tableNum) >= slots->childCount())
         continue;
-      eng::Object* slot = slots->child(std::size_t(data->TableNum));
+      eng::Object* slot = slots->child(std::size_t(data->tableNum));
       auto* drop = slot->getComponent<DropSlot>();
       // The drop slot shows once the customer has sat down.
       if (!drop || !drop->canSlotSet || !slot->activeInHierarchy()) continue;
-      const int cost = data->CustomerParam->cost;
+      const int cost = data->customerParam->cost;
       // One she could never afford is left waiting.
       if (cost > player.stamina_limit) continue;
       RosterSlot* pick = nullptr;
       double pay = -1;
       for (RosterSlot* s : free) {
-        const double p = payment(*data->CustomerParam, *s->SuccubusParam);
+        const double p = payment(*data->customerParam, *s->succubusParam);
         if (p > pay) pay = p, pick = s;
       }
       const double perStamina = pay / double(std::max(cost, 1));
       if (perStamina > best.perStamina) {
         eng::Object* area = slot->find("DropArea");
-        best = {area ? area : slot, pick, data->TableNum, cost, perStamina};
+        best = {area ? area : slot, pick, data->tableNum, cost, perStamina};
       }
     }
     // The best one waits for the stamina rather than spending it on a cheaper customer.
@@ -442,9 +442,9 @@ class Player {
     waiting_ = "the customer at table " + std::to_string(best.table) + " waits and the stamina (" +
                std::to_string(available) + ") covers her cost (" + std::to_string(best.cost) + ")";
 
-    RosterTabs& roster = *ctrl->RosterTabs;
-    const int page = pageOf(*best.succubus->SuccubusParam);
-    const std::string who = "succubus " + std::to_string(best.succubus->SuccubusParam->id);
+    RosterTabs& roster = *ctrl->rosterTabs;
+    const int page = pageOf(*best.succubus->succubusParam);
+    const std::string who = "succubus " + std::to_string(best.succubus->succubusParam->id);
     if (roster.page() != page || !best.succubus->object()->activeSelf()) {
       if (!tap(rt_.find(kTabs[page]))) {
         unserved_ = "the roster tab of " + who + " cannot be pressed";

@@ -44,14 +44,14 @@ struct Reader {
     warning(v.source(), std::string(key.str()) + " must be a string; using the default (empty)");
   }
   void scene(const toml::key& key, const toml::node& v, SceneType& out) {
-    const std::string def(SceneName(out));
+    const std::string def(sceneName(out));
     auto s = v.value_exact<std::string>();
     if (!s) {
       warning(v.source(), std::string(key.str()) + " must be a scene name string; using the " +
                               "default (\"" + def + "\")");
       return;
     }
-    if (auto t = SceneTypeFromName(*s)) {
+    if (auto t = sceneTypeFromName(*s)) {
       out = *t;
       return;
     }
@@ -78,21 +78,21 @@ StartupSettings parseConfig(std::string_view text, const std::string& fileLabel,
   for (auto&& [key, value] : root) {
     const std::string_view k = key.str();
     if (k == "StartSceneType") {
-      r.scene(key, value, s.StartSceneType);
+      r.scene(key, value, s.startSceneType);
     } else if (k == "ServiceSkip") {
-      r.boolean(key, value, s.ServiceSkip);
+      r.boolean(key, value, s.serviceSkip);
     } else if (k == "ToPutStaminaAdEveryTime") {
-      r.boolean(key, value, s.ToPutStaminaAdEveryTime);
+      r.boolean(key, value, s.toPutStaminaAdEveryTime);
     } else if (k == "Production") {
-      r.boolean(key, value, s.Production);
+      r.boolean(key, value, s.production);
     } else if (k == "Offline") {
-      r.boolean(key, value, s.Offline);
+      r.boolean(key, value, s.offline);
     } else if (k == "AdID") {
-      r.string(key, value, s.AdID);
+      r.string(key, value, s.adId);
     } else if (k == "AdUnit") {
-      r.string(key, value, s.AdUnit);
+      r.string(key, value, s.adUnit);
     } else if (k == "AdReward") {
-      r.string(key, value, s.AdReward);
+      r.string(key, value, s.adReward);
     } else {
       r.warning(key.source(), "unknown key \"" + oneLine(k) + "\"; ignored");
     }

@@ -23,7 +23,7 @@
 
 namespace {
 
-void BM_AutoplayFreshSaveToLastStage(benchmark::State& state) {
+void bmAutoplayFreshSaveToLastStage(benchmark::State& state) {
   const eng::Resources resources(
       app::assetRoot([](const char* name) -> const char* { return std::getenv(name); }));
   double gameSeconds = 0, totalWall = 0;
@@ -61,10 +61,7 @@ void BM_AutoplayFreshSaveToLastStage(benchmark::State& state) {
   state.counters["frames"] = double(frames);
   if (totalFrames > 0) state.counters["frame_us"] = totalWall / double(totalFrames) * 1e6;
 }
-BENCHMARK(BM_AutoplayFreshSaveToLastStage)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(bmAutoplayFreshSaveToLastStage)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -23,7 +23,7 @@ class Pulse : public eng::ComponentT<Pulse> {
   }
 };
 
-void BM_FrameOf1000Objects(benchmark::State& state) {
+void bmFrameOf1000Objects(benchmark::State& state) {
   eng::FakeClock clock;
   eng::Random random{1};
   eng::Runtime rt(clock, random);
@@ -60,7 +60,7 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
   }
   state.counters["tweens"] = double(rt.service<eng::TweenManager>().liveCount());
 }
-BENCHMARK(BM_FrameOf1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmFrameOf1000Objects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -66,7 +66,7 @@ fs::path gameFont() {
   return eng::sdl::findGameFont(error).value_or(fs::path());
 }
 
-void BM_TitleFrameSoftwareRenderer(benchmark::State& state) {
+void bmTitleFrameSoftwareRenderer(benchmark::State& state) {
   eng::sdl::Libraries libs(0);
   TitleWorld world;
   eng::sdl::OffscreenTarget target(kWidth, kHeight);
@@ -78,12 +78,12 @@ void BM_TitleFrameSoftwareRenderer(benchmark::State& state) {
   }
   state.counters["quads"] = double(eng::collectDrawList(*world.rt).size());
 }
-BENCHMARK(BM_TitleFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmTitleFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 // What any SDL2 program pays for the same picture (bench/BareQuads.h). Argument 1: sprites
 // scaled with linear filtering, as the game draws them; 0: SDL's default (nearest pixel),
 // cheaper and coarser.
-void BM_BareSdlSameQuads(benchmark::State& state) {
+void bmBareSdlSameQuads(benchmark::State& state) {
   eng::sdl::Libraries libs(0);
   TitleWorld world;
   eng::sdl::OffscreenTarget target(kWidth, kHeight);
@@ -92,7 +92,7 @@ void BM_BareSdlSameQuads(benchmark::State& state) {
   for (auto _ : state) quads.draw();
   state.counters["quads"] = double(quads.size());
 }
-BENCHMARK(BM_BareSdlSameQuads)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmBareSdlSameQuads)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

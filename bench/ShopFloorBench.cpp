@@ -35,7 +35,7 @@ struct BusyFloor : testsupport::ShopWorld {
     // a base payment of 99,999 throws 27 coins per customer.
     startGame();
     apply({.stage = 10, .stamina = 9999, .staminaLimit = 9999, .tutorial = 8});
-    for (MasterData::Param& b : UserData::Instance()->Brave) {
+    for (MasterData::Param& b : UserData::instance()->brave) {
       b.stamina_now = 8;
       b.money = 99999;
     }
@@ -49,13 +49,13 @@ struct BusyFloor : testsupport::ShopWorld {
   void serveAll() {
     std::vector<bool> served(kTables, false);
     std::size_t next = 0;
-    const auto& slots = ctrl()->RosterTabs->slots();
+    const auto& slots = ctrl()->rosterTabs->slots();
     for (int frame = 0; frame < 120 * 60 && next < kTables; ++frame) {
       for (int t = 0; t < kTables && next < kTables; ++t) {
         eng::Object* slot = dropSlot(t);
         if (served[t] || !slot->activeSelf() || !customerAt(t)) continue;
         RosterSlot* from = slots[next].get();
-        const MasterData::Param& p = *from->SuccubusParam;
+        const MasterData::Param& p = *from->succubusParam;
         const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
                               "OtherBottomTab"};
         tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
@@ -80,7 +80,7 @@ struct BusyFloor : testsupport::ShopWorld {
   // All seven press their payment icons in the same frame.
   void payAll() {
     for (int t = 0; t < kTables; ++t)
-      if (Customer* c = customerAt(t)) c->EventCollectionDown();
+      if (Customer* c = customerAt(t)) c->eventCollectionDown();
     w.step();
     coins = 0;
     for (int t = 0; t < kTables; ++t)
@@ -110,11 +110,11 @@ void timePayments(benchmark::State& state, Frame frame, Warm warm) {
   state.counters["graphics"] = double(graphics);
 }
 
-void BM_BusyFloorUpdate(benchmark::State& state) {
+void bmBusyFloorUpdate(benchmark::State& state) {
   timePayments(
       state, [](BusyFloor& f) { f.w.step(); }, [](BusyFloor&) {});
 }
-BENCHMARK(BM_BusyFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmBusyFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 
 // The 540 × 960 offscreen picture both render variants draw into, with the game's pictures and
 // font.
@@ -129,7 +129,7 @@ struct SoftwareScreen {
   }
 };
 
-void BM_BusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
+void bmBusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
   SoftwareScreen screen;
   eng::sdl::Renderer renderer(screen.target.renderer(), &screen.resources, screen.font, std::cerr);
   timePayments(
@@ -141,14 +141,14 @@ void BM_BusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
       },
       [&](BusyFloor& f) { renderer.draw(f.w.rt); });
 }
-BENCHMARK(BM_BusyFloorUpdateAndSoftwareRender)
+BENCHMARK(bmBusyFloorUpdateAndSoftwareRender)
     ->UseManualTime()
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
 // The same frames' pictures copied by a bare SDL2 loop (the draw list of the first paying frame,
 // each sprite and text one texture). Argument 1: linear filtering, as the game draws; 0: nearest.
-void BM_BareSdlBusyFloorQuads(benchmark::State& state) {
+void bmBareSdlBusyFloorQuads(benchmark::State& state) {
   SoftwareScreen screen;
   std::size_t quadCount = 0;
   for (auto _ : state) {
@@ -164,7 +164,7 @@ void BM_BareSdlBusyFloorQuads(benchmark::State& state) {
   }
   state.counters["quads"] = double(quadCount);
 }
-BENCHMARK(BM_BareSdlBusyFloorQuads)
+BENCHMARK(bmBareSdlBusyFloorQuads)
     ->Arg(1)
     ->Arg(0)
     ->UseManualTime()

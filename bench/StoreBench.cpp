@@ -27,20 +27,20 @@ struct StoreWorld {
     rt = std::make_unique<eng::Runtime>(clock, random);
     rt->setPrefs(prefs.get());
     eng::Resources res(SUCCUBUS_ASSET_ROOT);
-    MasterTables t = LoadMasterTables(res);
+    MasterTables t = loadMasterTables(res);
     rt->registerScene("s", [&](eng::Scene& s) {
       store = s.createRoot("UserDataManager")->addComponent<UserData>();
-      store->MasterDataPlayer = std::make_shared<const MasterData>(t.player);
-      store->MasterDataSuccubus = std::make_shared<const MasterData>(t.succubus);
-      store->MasterDataBrave = std::make_shared<const MasterData>(t.brave);
-      store->MasterDataStory = std::make_shared<const MasterData>(t.story);
-      store->MasterDataSkill = std::make_shared<const MasterData>(t.skill);
-      store->MasterDataLvDesign = std::make_shared<const MasterData>(t.lvDesign);
-      store->MasterDataBonus = std::make_shared<const MasterData>(t.bonus);
+      store->masterDataPlayer = std::make_shared<const MasterData>(t.player);
+      store->masterDataSuccubus = std::make_shared<const MasterData>(t.succubus);
+      store->masterDataBrave = std::make_shared<const MasterData>(t.brave);
+      store->masterDataStory = std::make_shared<const MasterData>(t.story);
+      store->masterDataSkill = std::make_shared<const MasterData>(t.skill);
+      store->masterDataLvDesign = std::make_shared<const MasterData>(t.lvDesign);
+      store->masterDataBonus = std::make_shared<const MasterData>(t.bonus);
     });
     rt->loadSceneAsync("s");
     rt->step(1.0f / 60);
-    store->StartUpUserData();  // first run: writes everything
+    store->startUpUserData();  // first run: writes everything
   }
   ~StoreWorld() {
     rt.reset();
@@ -54,39 +54,39 @@ StoreWorld& world() {
   return w;
 }
 
-void BM_SetSaveAll(benchmark::State& state) {
+void bmSetSaveAll(benchmark::State& state) {
   UserData* u = world().store;
-  for (auto _ : state) u->SetSave();
+  for (auto _ : state) u->setSave();
   state.counters["rows"] =
-      double(u->Player.size() + u->Succubus.size() + u->Brave.size() + u->Story.size() +
-             u->Skill.size() + u->LvDesign.size() + u->Bonus.size());
+      double(u->player.size() + u->succubus.size() + u->brave.size() + u->story.size() +
+             u->skill.size() + u->lvDesign.size() + u->bonus.size());
 }
-BENCHMARK(BM_SetSaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmSetSaveAll)->Unit(benchmark::kMillisecond);
 
 template <void (UserData::*Save)()>
-void BM_SaveOne(benchmark::State& state) {
+void bmSaveOne(benchmark::State& state) {
   UserData* u = world().store;
   for (auto _ : state) (u->*Save)();
 }
-BENCHMARK(BM_SaveOne<&UserData::SetSavePlayer>)
+BENCHMARK(bmSaveOne<&UserData::setSavePlayer>)
     ->Name("BM_SetSavePlayer")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOne<&UserData::SetSaveSuccubus>)
+BENCHMARK(bmSaveOne<&UserData::setSaveSuccubus>)
     ->Name("BM_SetSaveSuccubus")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOne<&UserData::SetSaveBrave>)
+BENCHMARK(bmSaveOne<&UserData::setSaveBrave>)
     ->Name("BM_SetSaveBrave")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOne<&UserData::SetSaveStory>)
+BENCHMARK(bmSaveOne<&UserData::setSaveStory>)
     ->Name("BM_SetSaveStory")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveOne<&UserData::SetBonus>)->Name("BM_SetBonus")->Unit(benchmark::kMicrosecond);
+BENCHMARK(bmSaveOne<&UserData::setBonus>)->Name("BM_SetBonus")->Unit(benchmark::kMicrosecond);
 
-void BM_GetloadAll(benchmark::State& state) {
+void bmGetloadAll(benchmark::State& state) {
   UserData* u = world().store;
-  for (auto _ : state) u->Getload();
+  for (auto _ : state) u->getload();
 }
-BENCHMARK(BM_GetloadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmGetloadAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

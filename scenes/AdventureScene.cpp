@@ -83,8 +83,8 @@ void buildAdventureScene(eng::Scene& s) {
   eng::Object* arrow =
       decor(window, "NextArrow", "Sprites/Story/NextArrow", {72, 60}, {455, -170})->object();
   auto* bob = arrow->addComponent<MoveLoop>();
-  bob->UpAndDown = -10;
-  bob->Speed = 0.45f;
+  bob->upAndDown = -10;
+  bob->speed = 0.45f;
 
   // The title along the top, the skip button at its right.
   eng::Object* titlePlate =
@@ -110,11 +110,11 @@ void buildAdventureScene(eng::Scene& s) {
 
   auto* ctrl = root->addComponent<AdventureCtrl>();
   ctrl->googlAds = ads;
-  ctrl->TachieForConversation = standingPictures();
-  ctrl->BackgroundImage = backgrounds();
-  ctrl->LoadingObj = cover;
-  tap->addComponent<eng::Button>()->onClick.add(ctrl, &AdventureCtrl::ToNextConversation);
-  skip->onClick.add(ctrl, &AdventureCtrl::ButtonRemoveScene);
+  ctrl->tachieForConversation = standingPictures();
+  ctrl->backgroundImage = backgrounds();
+  ctrl->loadingObj = cover;
+  tap->addComponent<eng::Button>()->onClick.add(ctrl, &AdventureCtrl::toNextConversation);
+  skip->onClick.add(ctrl, &AdventureCtrl::buttonRemoveScene);
 }
 
 }  // namespace scenes

@@ -63,7 +63,7 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   eng::Object* customer = container(parent, "CustomerIcon", {240, 300});
   customer->setLocalScale({0.5f, 1, 1});
   auto* data = customer->addComponent<Customer>();
-  data->AdventurerAttribute = {"Sprites/Customer/Attr0", "Sprites/Customer/Attr1",
+  data->adventurerAttribute = {"Sprites/Customer/Attr0", "Sprites/Customer/Attr1",
                                "Sprites/Customer/Attr2", "Sprites/Customer/Attr3",
                                "Sprites/Customer/Attr4"};
 
@@ -100,17 +100,17 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   // name plates of the row in front, which reach up onto this table.
   eng::Image* pay = image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150},
                           {0, -kSeatAboveTable + 55});
-  pay->object()->addComponent<eng::Button>()->onClick.add(data, &Customer::EventCollectionDown);
+  pay->object()->addComponent<eng::Button>()->onClick.add(data, &Customer::eventCollectionDown);
   ownLayer(pay->object(), kStatusOrder);
   auto* bob = pay->object()->addComponent<MoveLoop>();
-  bob->UpAndDown = 12;
-  bob->Speed = 0.45f;
+  bob->upAndDown = 12;
+  bob->speed = 0.45f;
   pay->object()->setActive(false);
 
   eng::Image* item =
       decor(customer, "SkillItemImage", "Sprites/Customer/SkillItem", {110, 110}, {110, 230});
   floating(item->object())->setActive(false);
-  data->SkillItem = item->object();
+  data->skillItem = item->object();
 
   // The coin patterns, in the order the payment counts them (largest first).
   eng::Object* coins = container(customer, "ShineEf", {64, 64}, {0, 170});
@@ -135,8 +135,8 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   money->setActive(false);
 
   auto* anime = container(customer, "AnimaAdventurerList")->addComponent<AdventurerFigures>();
-  anime->AdventurerWalkAnimeList = figures.walk;
-  anime->AdventurerSitAnimeList = figures.seated;
+  anime->adventurerWalkAnimeList = figures.walk;
+  anime->adventurerSitAnimeList = figures.seated;
   return customer;
 }
 

@@ -51,18 +51,18 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
   auto* dialog = root->addComponent<NewAdventurerDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newCharacterController();
-  dialog->ProfleInAnima = anim;
-  dialog->ProfleOutAnima = anim;
+  dialog->profleInAnima = anim;
+  dialog->profleOutAnima = anim;
 
   eng::Object* panel = image(root, "Panel", "Sprites/Dialog/NewAdventurer", {940, 1080})->object();
   panel->setAnchoredPosition({1300, 0});
-  dialog->TitelText = title(panel, "TitelText", "新しい冒険者が現れました", {0, 466}, 46);
-  dialog->ProfileImage = image(panel, "ProfileImage", "", {480, 600}, {0, 70});
-  dialog->ProfileImage->raycastTarget = false;
+  dialog->titelText = title(panel, "TitelText", "新しい冒険者が現れました", {0, 466}, 46);
+  dialog->profileImage = image(panel, "ProfileImage", "", {480, 600}, {0, 70});
+  dialog->profileImage->raycastTarget = false;
   eng::Label* name = label(panel, "NameText", "", {820, 70}, {0, -296}, 52, kInkBrown);
   name->bold = true;
-  dialog->NameText = name;
-  dialog->AttributeText = label(panel, "AttributeText", "", {600, 50}, {0, -358}, 36, kInkBrown);
+  dialog->nameText = name;
+  dialog->attributeText = label(panel, "AttributeText", "", {600, 50}, {0, -358}, 36, kInkBrown);
   // The level as a row of stars after its caption, filled in one by one.
   eng::Object* stars = container(panel, "Stars", {560, 80}, {0, -424});
   label(stars, "LevelCaption", "レベル", {140, 60}, {-200, 0}, 34, kInkBrown)->bold = true;
@@ -71,11 +71,11 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
                              {-100.f + 80.f * float(i), 0});
     star->raycastTarget = false;
     star->object()->setActive(false);
-    dialog->StarObj.push_back(star->object());
+    dialog->starObj.push_back(star->object());
   }
   button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &NewAdventurerDialog::CloseSlideOut);
+      ->onClick.add(dialog, &NewAdventurerDialog::closeSlideOut);
   return root;
 }
 
@@ -84,8 +84,8 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   auto* dialog = root->addComponent<NewSuccubusDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newSuccubusController();
-  dialog->NewSuccubusIn = anim;
-  dialog->ProfleOutAnima = anim;
+  dialog->newSuccubusIn = anim;
+  dialog->profleOutAnima = anim;
 
   // Everything grows in and out together; at rest it is squeezed to nothing.
   eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, 40});
@@ -94,11 +94,11 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   rays->raycastTarget = false;
   rays->color = {1, 0.86f, 0.95f, 0.9f};
   rays->object()->addComponent<eng::Animator>()->controller = raysController();
-  dialog->TachieImage = image(stage, "TachieImage", "", {720, 1080}, {0, 110});
-  dialog->TachieImage->raycastTarget = false;
+  dialog->tachieImage = image(stage, "TachieImage", "", {720, 1080}, {0, 110});
+  dialog->tachieImage->raycastTarget = false;
   image(stage, "Frame", "Sprites/Dialog/NewSuccubus", {1000, 1400})->raycastTarget = false;
   eng::Label* name = title(stage, "SuccubusName", "", {0, -598}, 60);
-  dialog->SuccubusName = name;
+  dialog->succubusName = name;
   title(stage, "Caption", "新しいサキュバスが仲間になりました！", {0, 742}, 46)
       ->object()
       ->setSize({1040, 90});
@@ -115,11 +115,11 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
     twinkle->play("Twinkle", 0, float(i) / 8.f);
   }
   particle->setActive(false);
-  dialog->ParticleSuccubus = particle;
+  dialog->particleSuccubus = particle;
 
   button(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &NewSuccubusDialog::CloseSlideOut);
+      ->onClick.add(dialog, &NewSuccubusDialog::closeSlideOut);
   return root;
 }
 
@@ -127,14 +127,14 @@ eng::Object* buildTutorial(eng::Object* parent) {
   eng::Object* root = dialogRoot(parent, "DialogSliding");
   dim(root);
   auto* dialog = root->addComponent<TutorialDialog>();
-  dialog->TutorialImage1 = kTutorialImage1;
-  dialog->TutorialImage2 = kTutorialImage2;
-  dialog->TutorialImage3 = kTutorialImage3;
-  dialog->TutorialImage4 = kTutorialImage4;
-  dialog->TutorialImage7 = kTutorialImage7;
-  dialog->TutorialImage8 = kTutorialImage8;
-  dialog->NextOnImage = "Sprites/Dialog/NextOn";
-  dialog->NextOffImage = "Sprites/Dialog/NextOff";
+  dialog->tutorialImage1 = kTutorialImage1;
+  dialog->tutorialImage2 = kTutorialImage2;
+  dialog->tutorialImage3 = kTutorialImage3;
+  dialog->tutorialImage4 = kTutorialImage4;
+  dialog->tutorialImage7 = kTutorialImage7;
+  dialog->tutorialImage8 = kTutorialImage8;
+  dialog->nextOnImage = "Sprites/Dialog/NextOn";
+  dialog->nextOffImage = "Sprites/Dialog/NextOff";
 
   image(root, "Frame", "Sprites/Dialog/Tutorial", {980, 1560});
   title(root, "Title", "チュートリアル", {0, 714}, 54);
@@ -143,12 +143,12 @@ eng::Object* buildTutorial(eng::Object* parent) {
 
   // The button starts as "next" on the first page; the dialog turns it into "close" on the
   // last one.
-  eng::Image* next = image(root, "NextImage", dialog->NextOnImage, {300, 110}, {270, -680});
+  eng::Image* next = image(root, "NextImage", dialog->nextOnImage, {300, 110}, {270, -680});
   next->object()->addComponent<eng::Animator>()->controller = buttonPushController();
   auto* nextDown = next->object()->addComponent<ButtonDown>();
   auto* nextButton = next->object()->addComponent<eng::Button>();
-  nextButton->onClick.add(nextDown, &ButtonDown::ButtonPush);
-  nextButton->onClick.add(dialog, &TutorialDialog::NextButton);
+  nextButton->onClick.add(nextDown, &ButtonDown::buttonPush);
+  nextButton->onClick.add(dialog, &TutorialDialog::nextButton);
   eng::Label* nextText = label(next->object(), "Text", "次へ", {200, 90}, {-28, 4}, 44);
   nextText->bold = true;
   nextText->outline = kOutlinePurple;
@@ -156,7 +156,7 @@ eng::Object* buildTutorial(eng::Object* parent) {
   eng::Button* back = button(root, "BackButton", "Sprites/Dialog/Back", {220, 110}, {-300, -680},
                              "もどる", 40, ButtonDown::SE::CLOSE_SE);
   clearOfArrow(back);
-  back->onClick.add(dialog, &TutorialDialog::ReturnButton);
+  back->onClick.add(dialog, &TutorialDialog::returnButton);
   root->setActive(false);
   return root;
 }
@@ -170,7 +170,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   auto* dialog = root->addComponent<AdBonusDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = advertisingController();
-  dialog->SlideAnima = anim;
+  dialog->slideAnima = anim;
 
   eng::Object* shade = container(root, "Dim", kCanvasSize);
   dim(shade);
@@ -185,7 +185,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Label* times = label(ribbon, "AdTimes", "1回目 BONUS", {640, 110}, {0, 18}, 60);
   times->bold = true;
   times->outline = kOutlineGold;
-  dialog->AdTimes = times;
+  dialog->adTimes = times;
 
   title(panel, "TitleText", "スタミナが足りません", {0, 530}, 56);
   eng::Label* lead = label(panel, "LeadText", std::string(AdVideoStatus::kReady), {860, 70},
@@ -199,14 +199,14 @@ eng::Object* buildAdvertising(eng::Object* parent) {
       label(bonus, "BonusText", "最大スタミナ全回復\n最大スタミナ＋1\nリリムの手作りクッキー",
             {760, 260}, {0, -22}, 44, kInkBrown);
   bonusText->bold = true;
-  dialog->BonusText = bonusText;
+  dialog->bonusText = bonusText;
 
   eng::Object* next =
       decor(panel, "NextBox", "Sprites/Dialog/AdNextBox", {780, 270}, {0, -200})->object();
   title(next, "Caption", "次回のボーナス", {0, 105}, 30)->object()->setSize({300, 50});
   // Empty until a bonus is shown: with every bonus claimed at the first opening, the dialog
   // leaves this line as it is.
-  dialog->NextBonusText = label(next, "NextBonusText", "", {720, 200}, {0, -20}, 34, kInkMuted);
+  dialog->nextBonusText = label(next, "NextBonusText", "", {720, 200}, {0, -20}, 34, kInkMuted);
 
   eng::Button* watch =
       button(panel, "WatchButton", "Sprites/Dialog/AdWatchButton", {600, 170}, {0, -455},
@@ -215,7 +215,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   eng::Object* watchLabel = watch->object()->find("Label");
   watchLabel->setSize({420, 140});
   watchLabel->setAnchoredPosition({62, 4});
-  watch->onClick.add(dialog, &AdBonusDialog::AdvertisingCloseSlideOut);
+  watch->onClick.add(dialog, &AdBonusDialog::advertisingCloseSlideOut);
   auto* status = root->addComponent<AdVideoStatus>();
   status->dialog = dialog;
   status->lead = lead;
@@ -223,7 +223,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
 
   button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &AdBonusDialog::CloseSlideOut);
+      ->onClick.add(dialog, &AdBonusDialog::closeSlideOut);
   return root;
 }
 

@@ -76,11 +76,11 @@ void buildRegister(eng::Object* field) {
   body->object()->addComponent<eng::Animator>()->controller = registerBodyController();
   eng::Image* head = decor(reg, "RegisterTop", "Sprites/Shop/RegisterTop0", {230, 110}, {0, 90});
   head->object()->addComponent<eng::Animator>()->controller = registerTopController();
-  r->RegisterObj = body->object();
-  r->RegisterTopObj = head->object();
-  r->RegisterGrade = {"Sprites/Shop/RegisterBody0", "Sprites/Shop/RegisterBody1",
+  r->registerObj = body->object();
+  r->registerTopObj = head->object();
+  r->registerGrade = {"Sprites/Shop/RegisterBody0", "Sprites/Shop/RegisterBody1",
                       "Sprites/Shop/RegisterBody2"};
-  r->RegisterTopGrade = {"Sprites/Shop/RegisterTop0", "Sprites/Shop/RegisterTop1",
+  r->registerTopGrade = {"Sprites/Shop/RegisterTop0", "Sprites/Shop/RegisterTop1",
                          "Sprites/Shop/RegisterTop2"};
 
   eng::Object* bar =
@@ -89,12 +89,12 @@ void buildRegister(eng::Object* field) {
   fill->fillMethod = eng::FillMethod::Horizontal;
   fill->setFillAmount(0);
   bar->setActive(false);  // shown once a tap has started filling it
-  r->RegisterBar = bar;
-  r->BarImage = fill;
+  r->registerBar = bar;
+  r->barImage = fill;
 
   eng::Object* payout = container(field, "RegisterMoney", {300, 70}, {-150, 640});
-  r->GetMoneyAnimation = payout;
-  r->GetMoneyText = outlined(payout, "Text", "", {300, 70}, {}, 50, kGold);
+  r->getMoneyAnimation = payout;
+  r->getMoneyText = outlined(payout, "Text", "", {300, 70}, {}, 50, kGold);
 }
 
 // The tables with their chairs, one set per table (the stage decides how many show).
@@ -113,7 +113,7 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
   auto* sidebar = menu->addComponent<MenuSidebar>();
 
   button(menu, "Tab", "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0, ButtonDown::SE::OK_SE)
-      ->onClick.add(sidebar, &MenuSidebar::OpenSideBarOrClose);
+      ->onClick.add(sidebar, &MenuSidebar::openSideBarOrClose);
 
   // The icons rest just past the right edge (x 120 from the group) and slide to x −120.
   eng::Object* icons = container(menu, "SideIcon", {0, 0}, {540, 0});
@@ -123,11 +123,11 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
     void (MenuSidebar::*move)();
   };
   const Icon list[] = {
-      {"UnitIcon", "Sprites/UI/SideUnit", &MenuSidebar::ToMoveUnitOrganization},
-      {"EnhanceIcon", "Sprites/UI/SideEnhance", &MenuSidebar::ToEnhancementMove},
-      {"MapIcon", "Sprites/UI/SideMap", &MenuSidebar::ToMoveMap},
-      {"BookIcon", "Sprites/UI/SideBook", &MenuSidebar::ToMovePictureBook},
-      {"OptionIcon", "Sprites/UI/SideOption", &MenuSidebar::ToMoveOption},
+      {"UnitIcon", "Sprites/UI/SideUnit", &MenuSidebar::toMoveUnitOrganization},
+      {"EnhanceIcon", "Sprites/UI/SideEnhance", &MenuSidebar::toEnhancementMove},
+      {"MapIcon", "Sprites/UI/SideMap", &MenuSidebar::toMoveMap},
+      {"BookIcon", "Sprites/UI/SideBook", &MenuSidebar::toMovePictureBook},
+      {"OptionIcon", "Sprites/UI/SideOption", &MenuSidebar::toMoveOption},
   };
   float y = 500;
   for (const Icon& icon : list) {
@@ -148,11 +148,11 @@ void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
     void (RosterTabs::*press)();
   };
   const Tab tabs[] = {
-      {"NoBottomTab", "Sprites/UI/TabNone", &RosterTabs::PressedNoAttributeButton},
-      {"FireBottomTab", "Sprites/UI/TabFire", &RosterTabs::PressedFireAttributeButton},
-      {"WindBottomTab", "Sprites/UI/TabWind", &RosterTabs::PressedWindAttributeButton},
-      {"WaterBottomTab", "Sprites/UI/TabWater", &RosterTabs::PressedWaterAttributeButton},
-      {"OtherBottomTab", "Sprites/UI/TabOther", &RosterTabs::PressedOtherAttributeButton},
+      {"NoBottomTab", "Sprites/UI/TabNone", &RosterTabs::pressedNoAttributeButton},
+      {"FireBottomTab", "Sprites/UI/TabFire", &RosterTabs::pressedFireAttributeButton},
+      {"WindBottomTab", "Sprites/UI/TabWind", &RosterTabs::pressedWindAttributeButton},
+      {"WaterBottomTab", "Sprites/UI/TabWater", &RosterTabs::pressedWaterAttributeButton},
+      {"OtherBottomTab", "Sprites/UI/TabOther", &RosterTabs::pressedOtherAttributeButton},
   };
   float x = -416;
   for (const Tab& tab : tabs) {
@@ -178,7 +178,7 @@ void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
   eng::Image* mask = image(icon->object(), "mask", "Sprites/UI/SlotMask", {180, 180});
   mask->raycastTarget = false;
   mask->setEnabled(false);
-  eng::ObjectRef* points[] = {&drag->SkillPoint1, &drag->SkillPoint2, &drag->SkillPoint3};
+  eng::ObjectRef* points[] = {&drag->skillPoint1, &drag->skillPoint2, &drag->skillPoint3};
   for (int i = 0; i < 3; ++i) {
     eng::Image* p = decor(icon->object(), "SkillPoint" + std::to_string(i + 1),
                           "Sprites/UI/SkillPoint", {40, 40}, {-44.f + 44.f * float(i), -74});
@@ -196,7 +196,7 @@ eng::Object* buildClearBoard(eng::Object* ctrl, MainGameCtrl* shop) {
   text->wrap = true;
   button(frame, "StoryButton", "Sprites/UI/ButtonLarge", {520, 148}, {0, -250}, "ストーリーへ", 56,
          ButtonDown::SE::OK_SE)
-      ->onClick.add(shop, &MainGameCtrl::PushNextStageButton);
+      ->onClick.add(shop, &MainGameCtrl::pushNextStageButton);
   return board;
 }
 
@@ -213,7 +213,7 @@ void buildMainGameScene(eng::Scene& s) {
   auto* shop = ctrl->addComponent<MainGameCtrl>();
   auto* roster = ctrl->addComponent<RosterTabs>();
   roster->mainGameCtrl = shop;
-  shop->RosterTabs = roster;
+  shop->rosterTabs = roster;
 
   eng::Object* field = image(ctrl, "MainField", "Sprites/Shop/Opening", kCanvasSize)->object();
   decor(field, "Door", "Sprites/Shop/Door", {240, 340}, {0, 540});
@@ -239,9 +239,9 @@ void buildMainGameScene(eng::Scene& s) {
   ownLayer(mask->object(), kMaskOrder);
 
   Dialogs dialogs = buildDialogs(ctrl);
-  shop->DialogNewChara = dialogs.newCharacter;
-  shop->NewSuccubusDialog = dialogs.newSuccubus;
-  shop->TutorialDialog = dialogs.tutorial;
+  shop->dialogNewChara = dialogs.newCharacter;
+  shop->newSuccubusDialog = dialogs.newSuccubus;
+  shop->tutorialDialog = dialogs.tutorial;
   buildDropSlots(dropSlots, figures, dialogs.advertising->getComponent<AdBonusDialog>());
 
   buildSideMenu(canvas);
@@ -299,7 +299,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, AdBonusDi
                            kTableFromSlot + eng::Vec2{135, -70});
     ownLayer(ok->object(), kOverFloorOrder);
     ok->object()->setActive(false);
-    drop->SkillIsUsable = ok->object();
+    drop->skillIsUsable = ok->object();
 
     eng::Object* game = container(slot, "SlotGame", {240, 240}, kSeatFromSlot + eng::Vec2{0, 60});
     ownLayer(game, kOverFloorOrder);
@@ -309,7 +309,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, AdBonusDi
     outlined(payout, "MoneySlotAnimationText", "", {300, 70}, {}, 50, kGold);
     game->setActive(false);
 
-    container(slot, "AnimaSuccubusList")->addComponent<SuccubusFigures>()->SuccubusAnimeList =
+    container(slot, "AnimaSuccubusList")->addComponent<SuccubusFigures>()->succubusAnimeList =
         figures.serve;
     // Shown only while a customer sits here; the stage's unused tables never show one.
     slot->setActive(false);

@@ -32,7 +32,7 @@ const char* titleOf(SceneType type) {
 }  // namespace
 
 void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
-  const std::string scene(SceneName(type));
+  const std::string scene(sceneName(type));
   // Named after the screen, not "MainCanvas": the floor's return looks for that name.
   eng::Object* root = canvasRoot(s, "MenuCanvas_" + scene, kMenuSortingOrder);
   // The backdrop takes every tap, so nothing of the floor below can be pressed.
@@ -50,7 +50,7 @@ void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
                              "もどる", 40, ButtonDown::SE::CLOSE_SE);
   clearOfArrow(back);
   back->onClick.add([scene] {
-    if (CommonFunction* common = CommonFunction::Instance()) common->ButtonRemoveScene(scene);
+    if (CommonFunction* common = CommonFunction::instance()) common->buttonRemoveScene(scene);
   });
 }
 

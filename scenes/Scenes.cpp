@@ -20,7 +20,7 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("adventure", buildAdventureScene);
   for (SceneType menu : {SceneType::unit_organization, SceneType::enhancement, SceneType::map,
                          SceneType::picture_book, SceneType::option})
-    rt.registerScene(std::string(SceneName(menu)),
+    rt.registerScene(std::string(sceneName(menu)),
                      [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
 }
 

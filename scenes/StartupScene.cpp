@@ -26,37 +26,37 @@ std::vector<std::string> numbered(const char* prefix, int count) {
 }
 
 void fillImageLists(ImageListData& lists) {
-  lists.SuccubusIconList = numbered("Sprites/Succubus/Icon", 12);
-  lists.SuccubusTachieList = numbered("Sprites/Succubus/Tachie", 12);
-  lists.BraveIconList = numbered("Sprites/Brave/Icon", 20);
+  lists.succubusIconList = numbered("Sprites/Succubus/Icon", 12);
+  lists.succubusTachieList = numbered("Sprites/Succubus/Tachie", 12);
+  lists.braveIconList = numbered("Sprites/Brave/Icon", 20);
   // Read by adventurer id + 1: the first two places are never shown.
-  lists.BraveImageList = {"", ""};
+  lists.braveImageList = {"", ""};
   for (std::string& key : numbered("Sprites/Brave/Picture", 20))
-    lists.BraveImageList.push_back(std::move(key));
-  lists.ShopBackgroundImageList = numbered("Sprites/Shop/Stage", 9);
-  lists.TableStateList = {"Sprites/Shop/TableFree", "Sprites/Shop/TableService"};
+    lists.braveImageList.push_back(std::move(key));
+  lists.shopBackgroundImageList = numbered("Sprites/Shop/Stage", 9);
+  lists.tableStateList = {"Sprites/Shop/TableFree", "Sprites/Shop/TableService"};
 }
 
 }  // namespace
 
 void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& settings) {
   if (!rt.resources()) throw std::logic_error("start-up scene needs the runtime's resources");
-  MasterTables tables = LoadMasterTables(*rt.resources());
+  MasterTables tables = loadMasterTables(*rt.resources());
 
   eng::Object* root = s.createRoot("Startup");
 
   auto* userData = root->createChild("UserDataManager")->addComponent<UserData>();
-  userData->MasterDataPlayer = std::make_shared<const MasterData>(std::move(tables.player));
-  userData->MasterDataSuccubus = std::make_shared<const MasterData>(std::move(tables.succubus));
-  userData->MasterDataBrave = std::make_shared<const MasterData>(std::move(tables.brave));
-  userData->MasterDataStory = std::make_shared<const MasterData>(std::move(tables.story));
-  userData->MasterDataSkill = std::make_shared<const MasterData>(std::move(tables.skill));
-  userData->MasterDataLvDesign = std::make_shared<const MasterData>(std::move(tables.lvDesign));
-  userData->MasterDataBonus = std::make_shared<const MasterData>(std::move(tables.bonus));
+  userData->masterDataPlayer = std::make_shared<const MasterData>(std::move(tables.player));
+  userData->masterDataSuccubus = std::make_shared<const MasterData>(std::move(tables.succubus));
+  userData->masterDataBrave = std::make_shared<const MasterData>(std::move(tables.brave));
+  userData->masterDataStory = std::make_shared<const MasterData>(std::move(tables.story));
+  userData->masterDataSkill = std::make_shared<const MasterData>(std::move(tables.skill));
+  userData->masterDataLvDesign = std::make_shared<const MasterData>(std::move(tables.lvDesign));
+  userData->masterDataBonus = std::make_shared<const MasterData>(std::move(tables.bonus));
 
   auto* common = root->createChild("CommonFunction")->addComponent<CommonFunction>();
   // Templates live in the kept-alive scene: the start-up scene itself is replaced soon.
-  common->DialogBox = {messageBoxTemplate(rt.persistentScene()),
+  common->dialogBox = {messageBoxTemplate(rt.persistentScene()),
                        yesNoBoxTemplate(rt.persistentScene())};
   fillImageLists(*root->createChild("ImageListManager")->addComponent<ImageListData>());
   // The audio manager attaches itself here on first use; kept alive, the music survives loads.

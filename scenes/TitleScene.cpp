@@ -20,8 +20,8 @@ void sparkle(eng::Object* parent, const char* name, eng::Vec2 pos, float size, f
   blink->image = img;
   blink->step = step;
   auto* loop = img->object()->addComponent<MoveLoop>();
-  loop->UpAndDown = drift;
-  loop->Speed = 2.2f;
+  loop->upAndDown = drift;
+  loop->speed = 2.2f;
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ void buildTitleScene(eng::Scene& s) {
   eng::Image* logo = image(canvas, "Logo", "Sprites/Title/Logo", {960, 480}, {0, 540});
   logo->raycastTarget = false;
   auto* bob = logo->object()->addComponent<MoveLoop>();
-  bob->UpAndDown = 14;
-  bob->Speed = 1.8f;
+  bob->upAndDown = 14;
+  bob->speed = 1.8f;
   sparkle(canvas, "SparkleLeft", {-400, 700}, 96, 0.018f, 10);
   sparkle(canvas, "SparkleRight", {420, 420}, 80, 0.025f, -8);
   sparkle(canvas, "SparkleTop", {250, 790}, 64, 0.032f, 6);
@@ -46,7 +46,7 @@ void buildTitleScene(eng::Scene& s) {
   eng::Object* tap = canvas->createChild("TapArea");
   tap->setSize(kCanvasSize);
   tap->addComponent<eng::Image>();  // no sprite: draws nothing, only catches the tap
-  tap->addComponent<eng::Button>()->onClick.add(ctrl, &TitleCtrl::SceneChange);
+  tap->addComponent<eng::Button>()->onClick.add(ctrl, &TitleCtrl::sceneChange);
 
   // "Tap to start", pulsing with a sparkle on either side, in the calm bottom band.
   eng::Object* start = canvas->createChild("StartText");

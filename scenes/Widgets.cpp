@@ -108,9 +108,9 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
   eng::Object* o = image(parent, std::move(name), std::move(sprite), size, pos)->object();
   o->addComponent<eng::Animator>()->controller = buttonPushController();
   auto* down = o->addComponent<ButtonDown>();
-  down->SeSetting = se;
+  down->seSetting = se;
   auto* b = o->addComponent<eng::Button>();
-  b->onClick.add(down, &ButtonDown::ButtonPush);
+  b->onClick.add(down, &ButtonDown::buttonPush);
   if (!text.empty()) {
     eng::Label* l =
         label(o, "Label", std::move(text), {size.x - 40, size.y - 20}, {0, 4}, fontSize);
@@ -155,10 +155,10 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
   black->drawWithoutSprite = true;
   black->color = eng::Color::black();
   auto* cover = root->addComponent<CoverUI>();
-  cover->LoadRogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
-  cover->LoadRogo->raycastTarget = false;  // the black image decides what the cover blocks
-  cover->LoadingText = label(root, "LoadingText", "Now Loading...", {700, 90}, {0, -190}, 46);
-  cover->LoadingText->outline = kOutlinePurple;
+  cover->loadRogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
+  cover->loadRogo->raycastTarget = false;  // the black image decides what the cover blocks
+  cover->loadingText = label(root, "LoadingText", "Now Loading...", {700, 90}, {0, -190}, 46);
+  cover->loadingText->outline = kOutlinePurple;
   return root;
 }
 
@@ -168,7 +168,7 @@ eng::Object* messageBoxTemplate(eng::Scene& keep) {
   eng::Object* frame = root->find("ImageDialog");
   button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる", 48,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &MessageBox::PushClose);
+      ->onClick.add(dialog, &MessageBox::pushClose);
   return root;
 }
 
@@ -178,10 +178,10 @@ eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
   eng::Object* frame = root->find("ImageDialog");
   button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる", 48,
          ButtonDown::SE::CLOSE_SE)
-      ->onClick.add(dialog, &ConfirmBox::PushClose);
+      ->onClick.add(dialog, &ConfirmBox::pushClose);
   button(frame, "DecisionButton", "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい", 48,
          ButtonDown::SE::OK_SE)
-      ->onClick.add(dialog, &ConfirmBox::PushDecision);
+      ->onClick.add(dialog, &ConfirmBox::pushDecision);
   return root;
 }
 

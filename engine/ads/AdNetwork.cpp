@@ -27,7 +27,7 @@ AdNetwork::~AdNetwork() {
   banners_.clear();
 }
 
-void AdNetwork::Initialize(const std::string& appId) {
+void AdNetwork::initialize(const std::string& appId) {
   appId_ = appId;
   ++initializeCount_;
 }

@@ -34,7 +34,7 @@ class AdNetwork {
   AdNetwork& operator=(const AdNetwork&) = delete;
 
   // Starts the network with the application identifier (any text; it may be called again).
-  void Initialize(const std::string& appId);
+  void initialize(const std::string& appId);
   const std::string& applicationId() const { return appId_; }
   int initializeCount() const { return initializeCount_; }
 

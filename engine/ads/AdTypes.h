@@ -20,11 +20,11 @@ struct AdRequest {
 
 struct EventArgs {};
 struct AdFailedToLoadEventArgs {
-  std::string Message;
+  std::string message;
 };
 struct Reward {
-  std::string Type;
-  double Amount = 0;
+  std::string type;
+  double amount = 0;
 };
 
 enum class AdSize { SmartBanner };  // full width, the height a phone's banner has

@@ -24,29 +24,29 @@ BannerView::BannerView(Runtime& rt, std::string adUnitId, AdSize size, AdPositio
 }
 
 BannerView::~BannerView() {
-  Destroy();
+  destroy();
 }
 
-void BannerView::LoadAd(const AdRequest& request) {
+void BannerView::loadAd(const AdRequest& request) {
   if (destroyed_) return;
   loading_ = true;
   remaining_ = kLoadSeconds;
   request_ = request;
 }
 
-void BannerView::Hide() {
+void BannerView::hide() {
   if (destroyed_) return;
   hidden_ = true;
   if (Object* s = strip_.get()) s->setActive(false);
 }
 
-void BannerView::Show() {
+void BannerView::show() {
   if (destroyed_) return;
   hidden_ = false;
   if (Object* s = strip_.get()) s->setActive(true);
 }
 
-void BannerView::Destroy() {
+void BannerView::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
   loading_ = false;
@@ -72,7 +72,7 @@ void BannerView::tick(double dt) {
   };
   if (!failure.empty()) {
     network_.post([this, alive, failure] {
-      if (alive()) OnAdFailedToLoad.raise(*this, {failure});
+      if (alive()) onAdFailedToLoad.raise(*this, {failure});
     });
     return;
   }
@@ -94,7 +94,7 @@ void BannerView::tick(double dt) {
   for (Graphic* g : s->getComponentsInChildren<Graphic>(true)) g->raycastTarget = false;
   s->setActive(!hidden_);
   network_.post([this, alive] {
-    if (alive()) OnAdLoaded.raise(*this, {});
+    if (alive()) onAdLoaded.raise(*this, {});
   });
 }
 

@@ -27,18 +27,18 @@ class BannerView {
   // The smart banner's height on the 1080-wide reference canvas (50 dp on a phone).
   static constexpr float kSmartBannerHeight = 150;
 
-  AdEvent<BannerView, EventArgs> OnAdLoaded;
-  AdEvent<BannerView, AdFailedToLoadEventArgs> OnAdFailedToLoad;
+  AdEvent<BannerView, EventArgs> onAdLoaded;
+  AdEvent<BannerView, AdFailedToLoadEventArgs> onAdFailedToLoad;
 
   BannerView(Runtime& rt, std::string adUnitId, AdSize size, AdPosition position);
   ~BannerView();
   BannerView(const BannerView&) = delete;
   BannerView& operator=(const BannerView&) = delete;
 
-  void LoadAd(const AdRequest& request);
-  void Hide();
-  void Show();
-  void Destroy();
+  void loadAd(const AdRequest& request);
+  void hide();
+  void show();
+  void destroy();
 
   // --- for tests and automation ---
   const std::string& adUnitId() const { return unit_; }

@@ -18,14 +18,14 @@ constexpr Vec2 kCanvasSize{1080, 1920};
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adUnitId) {
+void RewardBasedVideoAd::loadAd(const AdRequest& request, const std::string& adUnitId) {
   loads_.push_back({kLoadSeconds, request, adUnitId});
   lastRequest_ = request;
   lastUnit_ = adUnitId;
   ++loadsRequested_;
 }
 
-void RewardBasedVideoAd::Show() {
+void RewardBasedVideoAd::show() {
   if (!loaded_ || showing()) return;
   // The creatives may have been taken away since the load: an overlay without a close button
   // would hold the screen for good.
@@ -54,8 +54,8 @@ void RewardBasedVideoAd::Show() {
   if (Object* end = creative_.endCard.get()) end->setActive(false);
   if (Button* b = creative_.closeButton.get()) b->onClick.add([this] { close(); });
 
-  network_.post([this] { OnAdOpening.raise(*this, {}); });
-  network_.post([this] { OnAdStarted.raise(*this, {}); });
+  network_.post([this] { onAdOpening.raise(*this, {}); });
+  network_.post([this] { onAdStarted.raise(*this, {}); });
 }
 
 void RewardBasedVideoAd::tick(double dt) {
@@ -70,11 +70,11 @@ void RewardBasedVideoAd::tick(double dt) {
     std::string failure =
         network_.loadFailure(done.unit, static_cast<bool>(network_.houseAds().rewardedVideo));
     if (!failure.empty()) {
-      network_.post([this, failure] { OnAdFailedToLoad.raise(*this, {failure}); });
+      network_.post([this, failure] { onAdFailedToLoad.raise(*this, {failure}); });
     } else {
       loaded_ = true;
       loadedIsTest_ = network_.isTestAd(done.request, done.unit);
-      network_.post([this] { OnAdLoaded.raise(*this, {}); });
+      network_.post([this] { onAdLoaded.raise(*this, {}); });
     }
   }
 
@@ -92,8 +92,8 @@ void RewardBasedVideoAd::tick(double dt) {
 void RewardBasedVideoAd::close() {
   Object* o = overlay_.get();
   if (!o) return;
-  if (ended_) network_.post([this] { OnAdRewarded.raise(*this, Reward{"reward", 1}); });
-  network_.post([this] { OnAdClosed.raise(*this, {}); });
+  if (ended_) network_.post([this] { onAdRewarded.raise(*this, Reward{"reward", 1}); });
+  network_.post([this] { onAdClosed.raise(*this, {}); });
   o->destroy();
   overlay_.reset();
   creative_ = {};

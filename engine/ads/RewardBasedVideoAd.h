@@ -30,22 +30,22 @@ class RewardBasedVideoAd {
   static constexpr double kLoadSeconds = 1.0;
   static constexpr double kVideoSeconds = 5.0;
 
-  AdEvent<RewardBasedVideoAd, EventArgs> OnAdLoaded;
-  AdEvent<RewardBasedVideoAd, AdFailedToLoadEventArgs> OnAdFailedToLoad;
-  AdEvent<RewardBasedVideoAd, EventArgs> OnAdOpening;
-  AdEvent<RewardBasedVideoAd, EventArgs> OnAdStarted;
-  AdEvent<RewardBasedVideoAd, Reward> OnAdRewarded;
-  AdEvent<RewardBasedVideoAd, EventArgs> OnAdClosed;
-  AdEvent<RewardBasedVideoAd, EventArgs> OnAdLeavingApplication;
+  AdEvent<RewardBasedVideoAd, EventArgs> onAdLoaded;
+  AdEvent<RewardBasedVideoAd, AdFailedToLoadEventArgs> onAdFailedToLoad;
+  AdEvent<RewardBasedVideoAd, EventArgs> onAdOpening;
+  AdEvent<RewardBasedVideoAd, EventArgs> onAdStarted;
+  AdEvent<RewardBasedVideoAd, Reward> onAdRewarded;
+  AdEvent<RewardBasedVideoAd, EventArgs> onAdClosed;
+  AdEvent<RewardBasedVideoAd, EventArgs> onAdLeavingApplication;
 
   explicit RewardBasedVideoAd(AdNetwork& network) : network_(network) {}
   RewardBasedVideoAd(const RewardBasedVideoAd&) = delete;
   RewardBasedVideoAd& operator=(const RewardBasedVideoAd&) = delete;
 
-  void LoadAd(const AdRequest& request, const std::string& adUnitId);
-  bool IsLoaded() const { return loaded_; }
+  void loadAd(const AdRequest& request, const std::string& adUnitId);
+  bool isLoaded() const { return loaded_; }
   // Shows the loaded video; does nothing when none is loaded or one is showing.
-  void Show();
+  void show();
 
   // --- for tests and automation ---
   bool showing() const { return overlay_.get() != nullptr; }

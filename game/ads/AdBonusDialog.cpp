@@ -40,15 +40,15 @@ MasterData::Param* firstUnclaimed(std::vector<MasterData::Param>& bonus) {
 // given and saved whole. The row claimed is the first unclaimed one at this moment: the one the
 // dialog showed, and never one claimed already.
 void giveReward(eng::Runtime& rt) {
-  UserData* ud = UserData::Instance();
-  if (!ud || ud->Player.empty()) return;
-  MasterData::Param& player = ud->Player[0];
-  MasterData::Param* bonus = firstUnclaimed(ud->Bonus);
+  UserData* ud = UserData::instance();
+  if (!ud || ud->player.empty()) return;
+  MasterData::Param& player = ud->player[0];
+  MasterData::Param* bonus = firstUnclaimed(ud->bonus);
   if (!bonus) {
     // Every bonus was claimed meanwhile: the view still earns what the last ones give.
     player.stamina_limit += 1;
     player.stamina_now = player.stamina_limit;
-    ud->SetSavePlayer();
+    ud->setSavePlayer();
     return;
   }
   bonus->opening = true;
@@ -56,106 +56,106 @@ void giveReward(eng::Runtime& rt) {
   player.stamina_now = player.stamina_limit;
   MasterData::Param* succubus = nullptr;
   if (bonus->number1 != 0) {
-    if (bonus->number1 >= 1 && std::size_t(bonus->number1) <= ud->Succubus.size()) {
-      succubus = &ud->Succubus[std::size_t(bonus->number1 - 1)];
+    if (bonus->number1 >= 1 && std::size_t(bonus->number1) <= ud->succubus.size()) {
+      succubus = &ud->succubus[std::size_t(bonus->number1 - 1)];
       succubus->opening = true;
     } else {
       std::cerr << "warning: bonus " << bonus->id << " names succubus " << bonus->number1
                 << ", who does not exist; no one joins\n";
     }
   }
-  ud->SetSaveSuccubus();
-  ud->SetSavePlayer();
-  ud->SetBonus();
+  ud->setSaveSuccubus();
+  ud->setSavePlayer();
+  ud->setBonus();
   if (!succubus) return;
 
-  CommonFunction* common = CommonFunction::Instance();
+  CommonFunction* common = CommonFunction::instance();
   if (!common) return;
-  common->whereFromAdventureWithIs = SceneName(SceneType::main_game);
-  common->DoNotMove = true;
-  rt.loadSceneAsync(SceneName(SceneType::adventure), eng::LoadMode::Single);
-  common->MoveAdventure(int(succubus->number3) + 100, nullptr);
+  common->whereFromAdventureWithIs = sceneName(SceneType::main_game);
+  common->doNotMove = true;
+  rt.loadSceneAsync(sceneName(SceneType::adventure), eng::LoadMode::Single);
+  common->moveAdventure(int(succubus->number3) + 100, nullptr);
 }
 
 }  // namespace
 
-void AdBonusDialog::Initialization() {
-  UserData* ud = UserData::Instance();
+void AdBonusDialog::initialization() {
+  UserData* ud = UserData::instance();
   if (!ud) return;
   bounusData = nullptr;
   nextBounsData = nullptr;
   // No rows at all reads as every row claimed.
-  if (ud->Bonus.empty()) Complete = true;
-  for (std::size_t i = 0; i < ud->Bonus.size(); ++i) {
-    MasterData::Param& row = ud->Bonus[i];
+  if (ud->bonus.empty()) complete = true;
+  for (std::size_t i = 0; i < ud->bonus.size(); ++i) {
+    MasterData::Param& row = ud->bonus[i];
     if (row.opening) {
-      Complete = true;
+      complete = true;
       continue;
     }
     bounusData = &row;
-    nextBounsData = i + 1 < ud->Bonus.size() ? &ud->Bonus[i + 1] : nullptr;
-    Complete = false;
+    nextBounsData = i + 1 < ud->bonus.size() ? &ud->bonus[i + 1] : nullptr;
+    complete = false;
     break;
   }
 
-  if (!bounusData && Complete) {
-    setText(AdTimes, "いっぱい見ました回");
-    setText(BonusText, "最大スタミナ全回復\n最大スタミナ1増加");
+  if (!bounusData && complete) {
+    setText(adTimes, "いっぱい見ました回");
+    setText(bonusText, "最大スタミナ全回復\n最大スタミナ1増加");
   } else if (bounusData) {
-    setText(AdTimes, std::to_string(bounusData->id) + "回目 BONUS");
-    setText(BonusText, bonusLines(*bounusData));
+    setText(adTimes, std::to_string(bounusData->id) + "回目 BONUS");
+    setText(bonusText, bonusLines(*bounusData));
     // The last row has no bonus after it: the line stays empty.
-    setText(NextBonusText, nextBounsData ? bonusLines(*nextBounsData) : std::string());
+    setText(nextBonusText, nextBounsData ? bonusLines(*nextBounsData) : std::string());
   }
-  IsClosed = false;
-  if (SlideAnima) SlideAnima->play("ProfileIn");
-  if (!holding.running()) holding = startRoutine(_holdFloor());
+  isClosed = false;
+  if (slideAnima) slideAnima->play("ProfileIn");
+  if (!holding_.running()) holding_ = startRoutine(holdFloor());
 }
 
-void AdBonusDialog::CloseSlideOut() {
-  _slideOut();
+void AdBonusDialog::closeSlideOut() {
+  slideOut();
 }
 
-void AdBonusDialog::AdvertisingCloseSlideOut() {
+void AdBonusDialog::advertisingCloseSlideOut() {
   // On its way out (a second tap of a double tap) the dialog gives nothing more.
-  if (IsClosed) return;
-  if (Complete) {
-    UserData* ud = UserData::Instance();
-    if (ud && !ud->Player.empty()) {
-      MasterData::Param& player = ud->Player[0];
+  if (isClosed) return;
+  if (complete) {
+    UserData* ud = UserData::instance();
+    if (ud && !ud->player.empty()) {
+      MasterData::Param& player = ud->player[0];
       player.stamina_limit += 1;
       player.stamina_now = player.stamina_limit;
-      ud->SetSavePlayer();
+      ud->setSavePlayer();
     }
-    _slideOut();
+    slideOut();
     return;
   }
   RewardedVideoAds* ads = RewardedVideoAds::instance();
   if (!ads) return;
   eng::Ref<AdBonusDialog> self(this);
   eng::Runtime* rt = &runtime();
-  ads->Show([self, rt] {
+  ads->show([self, rt] {
     giveReward(*rt);
-    if (AdBonusDialog* dialog = self.get()) dialog->_slideOut();
+    if (AdBonusDialog* dialog = self.get()) dialog->slideOut();
   });
 }
 
-void AdBonusDialog::_slideOut() {
-  IsClosed = true;
-  if (SlideAnima) SlideAnima->play("ProfileOut");
+void AdBonusDialog::slideOut() {
+  isClosed = true;
+  if (slideAnima) slideAnima->play("ProfileOut");
 }
 
-eng::Routine AdBonusDialog::_holdFloor() {
+eng::Routine AdBonusDialog::holdFloor() {
   // The shop controller clears its hold every frame from its own three dialogs; routines run
   // after every update, so setting it again here keeps the side menu shut behind the dialog.
-  while (!IsClosed) {
+  while (!isClosed) {
     if (MainGameCtrl* ctrl = shopController(runtime())) ctrl->doNotEnterShop = true;
     co_await eng::NextFrame{};
   }
 }
 
 bool AdBonusDialog::receive(const std::string& message) {
-  if (message == "CloseSlideOut") return CloseSlideOut(), true;
-  if (message == "ClosingFlag") return ClosingFlag(), true;
+  if (message == "CloseSlideOut") return closeSlideOut(), true;
+  if (message == "ClosingFlag") return closingFlag(), true;
   return false;
 }

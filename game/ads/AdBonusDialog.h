@@ -19,27 +19,27 @@ class Label;
 class AdBonusDialog : public eng::ComponentT<AdBonusDialog> {
  public:
   // Set in the scene.
-  eng::Ref<eng::Label> AdTimes;
-  eng::Ref<eng::Label> BonusText;
-  eng::Ref<eng::Label> NextBonusText;
-  eng::Ref<eng::Animator> SlideAnima;  // "ProfileIn", "ProfileOut"
+  eng::Ref<eng::Label> adTimes;
+  eng::Ref<eng::Label> bonusText;
+  eng::Ref<eng::Label> nextBonusText;
+  eng::Ref<eng::Animator> slideAnima;  // "ProfileIn", "ProfileOut"
 
   MasterData::Param* bounusData = nullptr;
   MasterData::Param* nextBounsData = nullptr;
-  bool Complete = false;
+  bool complete = false;
 
   // True from "ProfileOut" until the next opening; the floor stays on hold while false.
-  bool IsClosed = true;
+  bool isClosed = true;
 
-  void Initialization();
-  void CloseSlideOut();
-  void AdvertisingCloseSlideOut();
-  void ClosingFlag() {}
+  void initialization();
+  void closeSlideOut();
+  void advertisingCloseSlideOut();
+  void closingFlag() {}
 
   bool receive(const std::string& message) override;
 
  private:
-  void _slideOut();
-  eng::Routine _holdFloor();
-  eng::RoutineHandle holding;
+  void slideOut();
+  eng::Routine holdFloor();
+  eng::RoutineHandle holding_;
 };

@@ -11,16 +11,16 @@
 
 void AdVideoStatus::update() {
   const AdBonusDialog* d = dialog.get();
-  if (!d || d->IsClosed) return;
+  if (!d || d->isClosed) return;
   std::string_view line = kReady;
-  if (d->Complete) {
+  if (d->complete) {
     line = kComplete;
   } else {
     const RewardedVideoAds* ads = RewardedVideoAds::instance();
-    const bool loaded = ads && ads->rewardBasedVideo && ads->rewardBasedVideo->IsLoaded();
+    const bool loaded = ads && ads->rewardBasedVideo && ads->rewardBasedVideo->isLoaded();
     if (!loaded) line = runtime().service<eng::Reachability>().online() ? kLoading : kOffline;
   }
   if (eng::Label* l = lead.get(); l && l->text != line) l->text = std::string(line);
-  const std::string_view button = d->Complete ? kTake : kWatch;
+  const std::string_view button = d->complete ? kTake : kWatch;
   if (eng::Label* l = watchLabel.get(); l && l->text != button) l->text = std::string(button);
 }

@@ -9,8 +9,8 @@
 namespace ads = eng::ads;
 
 void RewardedVideoAds::awake() {
-  Startup* startup = Startup::Instance();
-  adUnitId = startup && startup->Production ? startup->AdReward : ads::kTestRewardedVideoUnit;
+  Startup* startup = Startup::instance();
+  adUnitId = startup && startup->production ? startup->adReward : ads::kTestRewardedVideoUnit;
   if (instance_) {
     object()->destroy();
     return;
@@ -18,20 +18,20 @@ void RewardedVideoAds::awake() {
   instance_ = this;
   // The instance lives to the end of the run, so a new one means a new run (a fresh runtime in
   // the same process), whose network has no handlers of ours yet.
-  rewardBasedEventHandlersSet = false;
+  rewardBasedEventHandlersSet_ = false;
   runtime().dontDestroyOnLoad(object()->root());
 }
 
 void RewardedVideoAds::start() {
   // A copy that removed itself at wake never asks for a video.
   if (instance_.get() != this) return;
-  RequestRewardBasedVideo();
+  requestRewardBasedVideo();
 }
 
-void RewardedVideoAds::RequestRewardBasedVideo() {
+void RewardedVideoAds::requestRewardBasedVideo() {
   rewardBasedVideo = &runtime().service<ads::AdNetwork>().rewardBasedVideo();
   adRequest = ads::AdRequest{{ads::kTestDeviceSimulator}};
-  if (!rewardBasedEventHandlersSet) {
+  if (!rewardBasedEventHandlersSet_) {
     // Bound through a handle: events that come after this component is gone reach nobody.
     eng::Ref<RewardedVideoAds> self(this);
     auto bind = [self](auto method) {
@@ -39,61 +39,61 @@ void RewardedVideoAds::RequestRewardBasedVideo() {
         if (RewardedVideoAds* me = self.get()) (me->*method)(sender, args);
       };
     };
-    rewardBasedVideo->OnAdLoaded.subscribe(bind(&RewardedVideoAds::HandleRewardBasedVideoLoaded));
-    rewardBasedVideo->OnAdFailedToLoad.subscribe(
-        bind(&RewardedVideoAds::HandleRewardBasedVideoFailedToLoad));
-    rewardBasedVideo->OnAdOpening.subscribe(bind(&RewardedVideoAds::HandleRewardBasedVideoOpened));
-    rewardBasedVideo->OnAdStarted.subscribe(bind(&RewardedVideoAds::HandleRewardBasedVideoStarted));
-    rewardBasedVideo->OnAdRewarded.subscribe(
-        bind(&RewardedVideoAds::HandleRewardBasedVideoRewarded));
-    rewardBasedVideo->OnAdClosed.subscribe(bind(&RewardedVideoAds::HandleRewardBasedVideoClosed));
-    rewardBasedVideo->OnAdLeavingApplication.subscribe(
-        bind(&RewardedVideoAds::HandleRewardBasedVideoLeftApplication));
-    rewardBasedEventHandlersSet = true;
+    rewardBasedVideo->onAdLoaded.subscribe(bind(&RewardedVideoAds::handleRewardBasedVideoLoaded));
+    rewardBasedVideo->onAdFailedToLoad.subscribe(
+        bind(&RewardedVideoAds::handleRewardBasedVideoFailedToLoad));
+    rewardBasedVideo->onAdOpening.subscribe(bind(&RewardedVideoAds::handleRewardBasedVideoOpened));
+    rewardBasedVideo->onAdStarted.subscribe(bind(&RewardedVideoAds::handleRewardBasedVideoStarted));
+    rewardBasedVideo->onAdRewarded.subscribe(
+        bind(&RewardedVideoAds::handleRewardBasedVideoRewarded));
+    rewardBasedVideo->onAdClosed.subscribe(bind(&RewardedVideoAds::handleRewardBasedVideoClosed));
+    rewardBasedVideo->onAdLeavingApplication.subscribe(
+        bind(&RewardedVideoAds::handleRewardBasedVideoLeftApplication));
+    rewardBasedEventHandlersSet_ = true;
   }
-  rewardBasedVideo->LoadAd(adRequest, adUnitId);
+  rewardBasedVideo->loadAd(adRequest, adUnitId);
 }
 
-void RewardedVideoAds::Show(std::function<void()> handler) {
-  if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return;
+void RewardedVideoAds::show(std::function<void()> handler) {
+  if (!rewardBasedVideo || !rewardBasedVideo->isLoaded()) return;
   rewardedHandler = std::move(handler);
-  rewardBasedVideo->Show();
+  rewardBasedVideo->show();
 }
 
-void RewardedVideoAds::HandleRewardBasedVideoLoaded(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoLoaded(ads::RewardBasedVideoAd&,
                                                     const ads::EventArgs&) {}
 
-void RewardedVideoAds::HandleRewardBasedVideoFailedToLoad(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoFailedToLoad(ads::RewardBasedVideoAd&,
                                                           const ads::AdFailedToLoadEventArgs&) {
-  startRoutine(_waitConnectReward());
+  startRoutine(waitConnectReward());
 }
 
-void RewardedVideoAds::HandleRewardBasedVideoOpened(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoOpened(ads::RewardBasedVideoAd&,
                                                     const ads::EventArgs&) {}
 
-void RewardedVideoAds::HandleRewardBasedVideoStarted(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoStarted(ads::RewardBasedVideoAd&,
                                                      const ads::EventArgs&) {}
 
-void RewardedVideoAds::HandleRewardBasedVideoRewarded(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoRewarded(ads::RewardBasedVideoAd&,
                                                       const ads::Reward&) {
   // Kept: the handler may load a scene, and a later Show replaces the member.
   if (std::function<void()> handler = rewardedHandler) handler();
-  startRoutine(_waitConnectReward());
+  startRoutine(waitConnectReward());
 }
 
-void RewardedVideoAds::HandleRewardBasedVideoClosed(ads::RewardBasedVideoAd& sender,
+void RewardedVideoAds::handleRewardBasedVideoClosed(ads::RewardBasedVideoAd& sender,
                                                     const ads::EventArgs&) {
-  if (!sender.IsLoaded()) sender.LoadAd(adRequest, adUnitId);
+  if (!sender.isLoaded()) sender.loadAd(adRequest, adUnitId);
 }
 
-void RewardedVideoAds::HandleRewardBasedVideoLeftApplication(ads::RewardBasedVideoAd&,
+void RewardedVideoAds::handleRewardBasedVideoLeftApplication(ads::RewardBasedVideoAd&,
                                                              const ads::EventArgs&) {}
 
-eng::Routine RewardedVideoAds::_waitConnectReward() {
+eng::Routine RewardedVideoAds::waitConnectReward() {
   for (;;) {
     co_await eng::WaitForSeconds{1.0f};
     if (runtime().service<eng::Reachability>().online()) {
-      RequestRewardBasedVideo();
+      requestRewardBasedVideo();
       co_return;
     }
   }

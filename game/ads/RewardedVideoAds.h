@@ -24,32 +24,32 @@ class RewardedVideoAds : public eng::ComponentT<RewardedVideoAds> {
   eng::ads::RewardBasedVideoAd* rewardBasedVideo = nullptr;
   std::function<void()> rewardedHandler;
   // The seven handlers are registered with the network's shared video once a run.
-  static inline bool rewardBasedEventHandlersSet = false;
+  static inline bool rewardBasedEventHandlersSet_ = false;
 
   void awake() override;
   void start() override;
 
-  void RequestRewardBasedVideo();
+  void requestRewardBasedVideo();
   // Shows the loaded video and keeps `handler` for the reward; nothing when none is loaded.
-  void Show(std::function<void()> handler);
+  void show(std::function<void()> handler);
 
-  void HandleRewardBasedVideoLoaded(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoLoaded(eng::ads::RewardBasedVideoAd& sender,
                                     const eng::ads::EventArgs& args);
-  void HandleRewardBasedVideoFailedToLoad(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoFailedToLoad(eng::ads::RewardBasedVideoAd& sender,
                                           const eng::ads::AdFailedToLoadEventArgs& args);
-  void HandleRewardBasedVideoOpened(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoOpened(eng::ads::RewardBasedVideoAd& sender,
                                     const eng::ads::EventArgs& args);
-  void HandleRewardBasedVideoStarted(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoStarted(eng::ads::RewardBasedVideoAd& sender,
                                      const eng::ads::EventArgs& args);
-  void HandleRewardBasedVideoRewarded(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoRewarded(eng::ads::RewardBasedVideoAd& sender,
                                       const eng::ads::Reward& args);
-  void HandleRewardBasedVideoClosed(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoClosed(eng::ads::RewardBasedVideoAd& sender,
                                     const eng::ads::EventArgs& args);
-  void HandleRewardBasedVideoLeftApplication(eng::ads::RewardBasedVideoAd& sender,
+  void handleRewardBasedVideoLeftApplication(eng::ads::RewardBasedVideoAd& sender,
                                              const eng::ads::EventArgs& args);
 
  private:
-  eng::Routine _waitConnectReward();
+  eng::Routine waitConnectReward();
 
   static inline eng::Ref<RewardedVideoAds> instance_;
 };

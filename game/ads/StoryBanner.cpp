@@ -7,22 +7,22 @@
 namespace ads = eng::ads;
 
 void StoryBanner::start() {
-  Startup* startup = Startup::Instance();
-  runtime().service<ads::AdNetwork>().Initialize(startup ? startup->AdID : std::string());
-  RequestBanner();
+  Startup* startup = Startup::instance();
+  runtime().service<ads::AdNetwork>().initialize(startup ? startup->adId : std::string());
+  requestBanner();
 }
 
-void StoryBanner::RequestBanner() {
-  Startup* startup = Startup::Instance();
+void StoryBanner::requestBanner() {
+  Startup* startup = Startup::instance();
   const std::string unit =
-      startup && startup->Production ? startup->AdUnit : std::string(ads::kTestBannerUnit);
+      startup && startup->production ? startup->adUnit : std::string(ads::kTestBannerUnit);
   bannerView = std::make_unique<ads::BannerView>(runtime(), unit, ads::AdSize::SmartBanner,
                                                  ads::AdPosition::Bottom);
-  bannerView->LoadAd(ads::AdRequest{});
+  bannerView->loadAd(ads::AdRequest{});
 }
 
-void StoryBanner::BannerEnd() {
+void StoryBanner::bannerEnd() {
   if (!bannerView) return;
-  bannerView->Hide();
-  bannerView->Destroy();
+  bannerView->hide();
+  bannerView->destroy();
 }

@@ -16,7 +16,7 @@ class StoryBanner : public eng::ComponentT<StoryBanner> {
   std::unique_ptr<eng::ads::BannerView> bannerView;
 
   void start() override;
-  void RequestBanner();
+  void requestBanner();
   // Hides and destroys the banner.
-  void BannerEnd();
+  void bannerEnd();
 };

@@ -17,17 +17,17 @@ std::vector<MasterData::Param*> opened(std::vector<MasterData::Param>* rows) {
 }
 }  // namespace
 
-void CommonFunction::StrtUpCommonFunction() {
-  if (!instance) instance = this;
+void CommonFunction::strtUpCommonFunction() {
+  if (!instance_) instance_ = this;
 }
 
-void CommonFunction::MoveAdventure(int Id, eng::Object* loadingObj) {
-  AdventureId = Id;
-  if (whereFromAdventureWithIs != SceneName(SceneType::main_game))
-    startRoutine(LoadCoroutine(std::string(SceneName(SceneType::adventure)), loadingObj));
+void CommonFunction::moveAdventure(int id, eng::Object* loadingObj) {
+  adventureId = id;
+  if (whereFromAdventureWithIs != sceneName(SceneType::main_game))
+    startRoutine(loadCoroutine(std::string(sceneName(SceneType::adventure)), loadingObj));
 }
 
-eng::Routine CommonFunction::LoadCoroutine(std::string move, eng::ObjectRef loadingObj) {
+eng::Routine CommonFunction::loadCoroutine(std::string move, eng::ObjectRef loadingObj) {
   eng::Runtime& rt = runtime();
   if (eng::Object* ctrl = rt.find("MainCtrl")) ctrl->setActive(false);
   eng::AsyncOp op = rt.loadSceneAsync(move, eng::LoadMode::Additive);
@@ -41,21 +41,21 @@ eng::Routine CommonFunction::LoadCoroutine(std::string move, eng::ObjectRef load
   }
 }
 
-void CommonFunction::ButtonRemoveScene(const std::string& _currentScene) {
-  startRoutine(_loadMainGameCoroutine(_currentScene));
+void CommonFunction::buttonRemoveScene(const std::string& currentScene) {
+  startRoutine(loadMainGameCoroutine(currentScene));
 }
 
-void CommonFunction::BackToButtonFlashback(const std::string& _currentScene) {
-  if (whereFromAdventureWithIs == SceneName(SceneType::main_game)) {
-    runtime().loadSceneAsync(SceneName(SceneType::main_game), eng::LoadMode::Single);
+void CommonFunction::backToButtonFlashback(const std::string& currentScene) {
+  if (whereFromAdventureWithIs == sceneName(SceneType::main_game)) {
+    runtime().loadSceneAsync(sceneName(SceneType::main_game), eng::LoadMode::Single);
     return;
   }
-  startRoutine(_loadFlashbackCoroutine(_currentScene));
+  startRoutine(loadFlashbackCoroutine(currentScene));
 }
 
-eng::AsyncOp CommonFunction::returnTo(const std::string& _currentScene, const std::string& back) {
+eng::AsyncOp CommonFunction::returnTo(const std::string& currentScene, const std::string& back) {
   eng::Runtime& rt = runtime();
-  eng::AsyncOp op = rt.unloadSceneAsync(_currentScene);
+  eng::AsyncOp op = rt.unloadSceneAsync(currentScene);
   rt.service<eng::EventSystem>().clearCurrent();
   rt.setActiveScene(back);
   if (eng::Scene* scene = rt.sceneByName(back))
@@ -65,34 +65,34 @@ eng::AsyncOp CommonFunction::returnTo(const std::string& _currentScene, const st
   return op;
 }
 
-eng::Routine CommonFunction::_loadMainGameCoroutine(std::string _currentScene) {
-  eng::AsyncOp op = returnTo(_currentScene, std::string(SceneName(SceneType::main_game)));
+eng::Routine CommonFunction::loadMainGameCoroutine(std::string currentScene) {
+  eng::AsyncOp op = returnTo(currentScene, std::string(sceneName(SceneType::main_game)));
   co_await op;
 }
 
-eng::Routine CommonFunction::_loadFlashbackCoroutine(std::string _currentScene) {
-  eng::AsyncOp op = returnTo(_currentScene, whereFromAdventureWithIs);
-  AudioUtil::PlayMusic(runtime(), "PICTUREBOOK_BGM",
-                       float(UserData::Instance()->Player[0].number1));
+eng::Routine CommonFunction::loadFlashbackCoroutine(std::string currentScene) {
+  eng::AsyncOp op = returnTo(currentScene, whereFromAdventureWithIs);
+  AudioUtil::playMusic(runtime(), "PICTUREBOOK_BGM",
+                       float(UserData::instance()->player[0].number1));
   co_await op;
 }
 
-std::vector<MasterData::Param*> CommonFunction::OpenedSuccubusData() const {
-  UserData* u = UserData::Instance();
-  return opened(u ? &u->Succubus : nullptr);
+std::vector<MasterData::Param*> CommonFunction::openedSuccubusData() const {
+  UserData* u = UserData::instance();
+  return opened(u ? &u->succubus : nullptr);
 }
 
-std::vector<MasterData::Param*> CommonFunction::OpenedAdventurePersonData() const {
-  UserData* u = UserData::Instance();
-  return opened(u ? &u->Brave : nullptr);
+std::vector<MasterData::Param*> CommonFunction::openedAdventurePersonData() const {
+  UserData* u = UserData::instance();
+  return opened(u ? &u->brave : nullptr);
 }
 
-std::vector<MasterData::Param*> CommonFunction::OpenedStageData() const {
-  UserData* u = UserData::Instance();
-  return opened(u ? &u->Story : nullptr);
+std::vector<MasterData::Param*> CommonFunction::openedStageData() const {
+  UserData* u = UserData::instance();
+  return opened(u ? &u->story : nullptr);
 }
 
-std::string CommonFunction::WithComma(long long num) {
+std::string CommonFunction::withComma(long long num) {
   // Work on the magnitude as unsigned so that the most negative value formats too.
   unsigned long long mag =
       num < 0 ? 0ULL - static_cast<unsigned long long>(num) : static_cast<unsigned long long>(num);

@@ -27,45 +27,45 @@ class CommonFunction : public eng::ComponentT<CommonFunction> {
     stage9 = 10,
   };
 
-  static CommonFunction* Instance() { return instance.get(); }
+  static CommonFunction* instance() { return instance_.get(); }
 
   // Dialog templates that screens clone: [0] the message box, [1] the yes/no box.
-  std::vector<eng::ObjectRef> DialogBox;
+  std::vector<eng::ObjectRef> dialogBox;
 
   // Story hand-over between scenes.
-  int AdventureId = 0;
+  int adventureId = 0;
   std::string whereFromAdventureWithIs;
-  bool DoNotMove = false;
+  bool doNotMove = false;
 
-  void StrtUpCommonFunction();
+  void strtUpCommonFunction();
 
   // --- scene moves; their routines run here, on the kept-alive object, and so outlive the
   // scenes that start them ---
   // Records the story to play; unless the story was started from the shop floor (which loads
   // "adventure" singly itself) it opens "adventure" over the current screen.
-  void MoveAdventure(int Id, eng::Object* loadingObj);
+  void moveAdventure(int id, eng::Object* loadingObj);
   // Opens scene `move` on top of the current screen: the shop controller goes off, `move`
   // becomes the active scene and the cover's image and text are disabled.
-  eng::Routine LoadCoroutine(std::string move, eng::ObjectRef loadingObj);
+  eng::Routine loadCoroutine(std::string move, eng::ObjectRef loadingObj);
   // A menu screen's back button: unloads it and switches the shop controller on again.
-  void ButtonRemoveScene(const std::string& _currentScene);
+  void buttonRemoveScene(const std::string& currentScene);
   // The end of a story: back to where it was started from.
-  void BackToButtonFlashback(const std::string& _currentScene);
+  void backToButtonFlashback(const std::string& currentScene);
 
   // New lists of the live records (not copies) whose `opening` is true, in row order.
-  std::vector<MasterData::Param*> OpenedSuccubusData() const;
-  std::vector<MasterData::Param*> OpenedAdventurePersonData() const;
+  std::vector<MasterData::Param*> openedSuccubusData() const;
+  std::vector<MasterData::Param*> openedAdventurePersonData() const;
   // The opened stage lines; the last one is the current stage (its id and gold target).
-  std::vector<MasterData::Param*> OpenedStageData() const;
+  std::vector<MasterData::Param*> openedStageData() const;
 
   // Digits grouped by threes with commas, a leading minus for negatives: 1234567 → "1,234,567".
-  static std::string WithComma(long long num);
+  static std::string withComma(long long num);
 
  private:
-  eng::Routine _loadMainGameCoroutine(std::string _currentScene);
-  eng::Routine _loadFlashbackCoroutine(std::string _currentScene);
+  eng::Routine loadMainGameCoroutine(std::string currentScene);
+  eng::Routine loadFlashbackCoroutine(std::string currentScene);
   // Unloads _currentScene and makes `back` the active scene with its "MainCtrl" switched on.
-  eng::AsyncOp returnTo(const std::string& _currentScene, const std::string& back);
+  eng::AsyncOp returnTo(const std::string& currentScene, const std::string& back);
 
-  static inline eng::Ref<CommonFunction> instance;
+  static inline eng::Ref<CommonFunction> instance_;
 };

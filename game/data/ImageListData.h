@@ -13,20 +13,20 @@
 
 class ImageListData : public eng::ComponentT<ImageListData> {
  public:
-  static ImageListData* Instance() { return instance.get(); }
+  static ImageListData* instance() { return instance_.get(); }
 
-  std::vector<std::string> SuccubusIconList;
-  std::vector<std::string> SuccubusTachieList;
-  std::vector<std::string> BraveIconList;
-  std::vector<std::string> BraveImageList;
-  std::vector<std::string> MapIconList;
-  std::vector<std::string> ShopBackgroundImageList;
-  std::vector<std::string> TableStateList;
+  std::vector<std::string> succubusIconList;
+  std::vector<std::string> succubusTachieList;
+  std::vector<std::string> braveIconList;
+  std::vector<std::string> braveImageList;
+  std::vector<std::string> mapIconList;
+  std::vector<std::string> shopBackgroundImageList;
+  std::vector<std::string> tableStateList;
 
-  void StrtUpImageListData() {
-    if (!instance) instance = this;
+  void strtUpImageListData() {
+    if (!instance_) instance_ = this;
   }
 
  private:
-  static inline eng::Ref<ImageListData> instance;
+  static inline eng::Ref<ImageListData> instance_;
 };

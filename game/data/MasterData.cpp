@@ -76,17 +76,17 @@ std::string assign(bool& field, const Json& v) {
 }
 
 std::string assign(std::int32_t& field, const Json& v) {
-  constexpr auto lo = std::numeric_limits<std::int32_t>::min();
-  constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kLo = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kHi = std::numeric_limits<std::int32_t>::max();
   if (v.is_number_unsigned()) {
     const auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(hi)) return "is out of the 32-bit integer range";
+    if (u > static_cast<std::uint64_t>(kHi)) return "is out of the 32-bit integer range";
     field = static_cast<std::int32_t>(u);
     return {};
   }
   if (v.is_number_integer()) {
     const auto i = v.get<std::int64_t>();
-    if (i < lo || i > hi) return "is out of the 32-bit integer range";
+    if (i < kLo || i > kHi) return "is out of the 32-bit integer range";
     field = static_cast<std::int32_t>(i);
     return {};
   }
@@ -103,7 +103,7 @@ std::string assign(float& field, const Json& v) {
 
 }  // namespace
 
-std::string ToJson(const MasterData::Param& p) {
+std::string toJson(const MasterData::Param& p) {
   std::string out;
   out.reserve(320);
   out += '{';
@@ -120,7 +120,7 @@ std::string ToJson(const MasterData::Param& p) {
   return out;
 }
 
-std::optional<MasterData::Param> ParamFromJsonValue(const Json& value, bool rejectUnknown,
+std::optional<MasterData::Param> paramFromJsonValue(const Json& value, bool rejectUnknown,
                                                     std::string* error) {
   const auto failWith = [error](std::string why) -> std::optional<MasterData::Param> {
     if (error) *error = std::move(why);
@@ -128,7 +128,10 @@ std::optional<MasterData::Param> ParamFromJsonValue(const Json& value, bool reje
   };
   if (!value.is_object()) return failWith("not a JSON object");
   MasterData::Param p;
-  for (const auto& [key, member] : value.items()) {
+  for (const auto& item : value.items()) {
+    // Named copies rather than a structured binding: the lambda below captures them.
+    const std::string& key = item.key();
+    const Json& member = item.value();
     bool known = false;
     std::string problem;
     forEachField(p, [&](const char* name, auto& field) {
@@ -142,7 +145,7 @@ std::optional<MasterData::Param> ParamFromJsonValue(const Json& value, bool reje
   return p;
 }
 
-std::optional<MasterData::Param> ParamFromJson(std::string_view text, std::string* error) {
+std::optional<MasterData::Param> paramFromJson(std::string_view text, std::string* error) {
   Json value;
   try {
     value = Json::parse(text);
@@ -150,5 +153,5 @@ std::optional<MasterData::Param> ParamFromJson(std::string_view text, std::strin
     if (error) *error = "invalid JSON at byte " + std::to_string(e.byte);
     return std::nullopt;
   }
-  return ParamFromJsonValue(value, false, error);
+  return paramFromJsonValue(value, false, error);
 }

@@ -47,14 +47,14 @@ struct MasterData {
 
 // The save format: one compact JSON object with exactly the 25 members in declaration order,
 // floats in their shortest round-trip text, strings as UTF-8.
-std::string ToJson(const MasterData::Param& p);
+std::string toJson(const MasterData::Param& p);
 
 // Lenient save-format reader: members matched by name, unknown members ignored, missing ones
 // default. nullopt (and a short reason in *error) when the text is not a JSON object or a known
 // member has the wrong type or does not fit its field.
-std::optional<MasterData::Param> ParamFromJson(std::string_view text, std::string* error = nullptr);
+std::optional<MasterData::Param> paramFromJson(std::string_view text, std::string* error = nullptr);
 
 // The same reader on a parsed value, shared with the authored-table loader, which passes
 // rejectUnknown so that a misspelt member is an error instead of a silent default.
-std::optional<MasterData::Param> ParamFromJsonValue(const nlohmann::ordered_json& value,
+std::optional<MasterData::Param> paramFromJsonValue(const nlohmann::ordered_json& value,
                                                     bool rejectUnknown, std::string* error);

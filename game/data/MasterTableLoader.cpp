@@ -58,7 +58,7 @@ std::string floatText(float f) {
 
 }  // namespace
 
-MasterData ParseMasterTable(std::string_view jsonText, const std::string& fileLabel) {
+MasterData parseMasterTable(std::string_view jsonText, const std::string& fileLabel) {
   Json doc;
   try {
     doc = Json::parse(jsonText);
@@ -71,7 +71,7 @@ MasterData ParseMasterTable(std::string_view jsonText, const std::string& fileLa
   table.param.reserve(doc.size());
   for (std::size_t row = 0; row < doc.size(); ++row) {
     std::string problem;
-    std::optional<MasterData::Param> record = ParamFromJsonValue(doc[row], true, &problem);
+    std::optional<MasterData::Param> record = paramFromJsonValue(doc[row], true, &problem);
     if (!record) {
       throw MasterDataError(fileLabel + ": row " + std::to_string(row) + ": " + problem);
     }
@@ -80,7 +80,7 @@ MasterData ParseMasterTable(std::string_view jsonText, const std::string& fileLa
   return table;
 }
 
-MasterTables LoadMasterTables(const eng::Resources& res) {
+MasterTables loadMasterTables(const eng::Resources& res) {
   const auto load = [&res](std::string_view name) {
     std::string text;
     try {
@@ -88,7 +88,7 @@ MasterTables LoadMasterTables(const eng::Resources& res) {
     } catch (const eng::ResourceError& e) {
       throw MasterDataError(label(name) + ": " + e.what());
     }
-    return ParseMasterTable(text, label(name));
+    return parseMasterTable(text, label(name));
   };
   MasterTables t;
   t.player = load("Player");
@@ -98,11 +98,11 @@ MasterTables LoadMasterTables(const eng::Resources& res) {
   t.skill = load("Skill");
   t.lvDesign = load("LvDesign");
   t.bonus = load("Bonus");
-  CheckMasterInvariants(t);
+  checkMasterInvariants(t);
   return t;
 }
 
-void CheckMasterInvariants(const MasterTables& t) {
+void checkMasterInvariants(const MasterTables& t) {
   const std::pair<const char*, const MasterData*> all[] = {
       {"Player", &t.player}, {"Succubus", &t.succubus}, {"Brave", &t.brave}, {"Story", &t.story},
       {"Skill", &t.skill},   {"LvDesign", &t.lvDesign}, {"Bonus", &t.bonus}};

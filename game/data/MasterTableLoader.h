@@ -15,14 +15,14 @@ class MasterDataError : public std::runtime_error {
 
 // Parses one authored table: a JSON array of objects, each listing only the members it uses.
 // Strict, unlike the save reader: an unknown member is a typo that would otherwise default.
-MasterData ParseMasterTable(std::string_view jsonText, const std::string& fileLabel);
+MasterData parseMasterTable(std::string_view jsonText, const std::string& fileLabel);
 
 struct MasterTables {
   MasterData player, succubus, brave, story, skill, lvDesign, bonus;
 };
 
 // Loads master/Player … master/Bonus (".json") through res and checks the invariants.
-MasterTables LoadMasterTables(const eng::Resources& res);
+MasterTables loadMasterTables(const eng::Resources& res);
 
 // The promises the screens index the tables by; throws MasterDataError for the first broken one.
-void CheckMasterInvariants(const MasterTables& t);
+void checkMasterInvariants(const MasterTables& t);

@@ -10,10 +10,10 @@
 // Stores records as their save-format JSON text, one string value per key.
 struct RecordPrefs {
   // Throws eng::PrefsError when the write fails.
-  static void SetObject(eng::PrefsStore& store, std::string_view key, const MasterData::Param& obj);
+  static void setObject(eng::PrefsStore& store, std::string_view key, const MasterData::Param& obj);
   // nullopt for an absent or empty value; nullopt with *error naming the key and the reason for
   // a value that is not a valid record.
-  static std::optional<MasterData::Param> GetObject(const eng::PrefsStore& store,
+  static std::optional<MasterData::Param> getObject(const eng::PrefsStore& store,
                                                     std::string_view key,
                                                     std::string* error = nullptr);
 };

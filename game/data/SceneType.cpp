@@ -16,13 +16,13 @@ constexpr std::array<std::pair<SceneType, std::string_view>, 8> kNames{{
 }};
 }  // namespace
 
-std::string_view SceneName(SceneType t) {
+std::string_view sceneName(SceneType t) {
   for (auto& [type, name] : kNames)
     if (type == t) return name;
   return {};
 }
 
-std::optional<SceneType> SceneTypeFromName(std::string_view name) {
+std::optional<SceneType> sceneTypeFromName(std::string_view name) {
   for (auto& [type, n] : kNames)
     if (n == name) return type;
   return std::nullopt;

@@ -14,5 +14,5 @@ enum class SceneType {
   unit_organization = 7,
 };
 
-std::string_view SceneName(SceneType t);
-std::optional<SceneType> SceneTypeFromName(std::string_view name);
+std::string_view sceneName(SceneType t);
+std::optional<SceneType> sceneTypeFromName(std::string_view name);

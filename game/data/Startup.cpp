@@ -18,17 +18,17 @@ T* managerOn(eng::Runtime& rt, const char* name) {
 }  // namespace
 
 void Startup::awake() {
-  if (!instance) instance = this;
+  if (!instance_) instance_ = this;
   eng::Runtime& rt = runtime();
-  _setUserData = managerOn<UserData>(rt, "UserDataManager");
-  _setCommonFunction = managerOn<CommonFunction>(rt, "CommonFunction");
-  _setImageListData = managerOn<ImageListData>(rt, "ImageListManager");
+  setUserData = managerOn<UserData>(rt, "UserDataManager");
+  setCommonFunction = managerOn<CommonFunction>(rt, "CommonFunction");
+  setImageListData = managerOn<ImageListData>(rt, "ImageListManager");
 
-  _setUserData->StartUpUserData();
-  _setCommonFunction->StrtUpCommonFunction();
-  _setImageListData->StrtUpImageListData();
+  setUserData->startUpUserData();
+  setCommonFunction->strtUpCommonFunction();
+  setImageListData->strtUpImageListData();
 
   // The managers sit below this object and survive with it.
   rt.dontDestroyOnLoad(object());
-  rt.loadSceneAsync(SceneName(StartSceneType), eng::LoadMode::Single);
+  rt.loadSceneAsync(sceneName(startSceneType), eng::LoadMode::Single);
 }

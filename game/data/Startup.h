@@ -11,14 +11,14 @@
 // The switches (StartSceneType, ServiceSkip, …) are the StartupSettings members.
 class Startup : public eng::ComponentT<Startup>, public StartupSettings {
  public:
-  static Startup* Instance() { return instance.get(); }
+  static Startup* instance() { return instance_.get(); }
 
-  eng::Ref<UserData> _setUserData;
-  eng::Ref<CommonFunction> _setCommonFunction;
-  eng::Ref<ImageListData> _setImageListData;
+  eng::Ref<UserData> setUserData;
+  eng::Ref<CommonFunction> setCommonFunction;
+  eng::Ref<ImageListData> setImageListData;
 
   void awake() override;
 
  private:
-  static inline eng::Ref<Startup> instance;
+  static inline eng::Ref<Startup> instance_;
 };

@@ -6,12 +6,12 @@
 #include "game/data/SceneType.h"
 
 struct StartupSettings {
-  SceneType StartSceneType = SceneType::title;
-  bool ServiceSkip = false;
-  bool ToPutStaminaAdEveryTime = false;
-  bool Production = false;
-  std::string AdID;
-  std::string AdUnit;
-  std::string AdReward;
-  bool Offline = false;  // the device starts offline, for playing the ads' retry path
+  SceneType startSceneType = SceneType::title;
+  bool serviceSkip = false;
+  bool toPutStaminaAdEveryTime = false;
+  bool production = false;
+  std::string adId;
+  std::string adUnit;
+  std::string adReward;
+  bool offline = false;  // the device starts offline, for playing the ads' retry path
 };

@@ -9,54 +9,54 @@
 #include "game/data/RecordPrefs.h"
 
 namespace {
-constexpr UserData::DATA_TYPE kAllTypes[] = {
-    UserData::DATA_TYPE::PLAYER, UserData::DATA_TYPE::SUCCUBUS, UserData::DATA_TYPE::BRAVE,
-    UserData::DATA_TYPE::STORY,  UserData::DATA_TYPE::SKILL,    UserData::DATA_TYPE::LVDESIGN,
-    UserData::DATA_TYPE::BONUS};
+constexpr UserData::DataType kAllTypes[] = {
+    UserData::DataType::PLAYER, UserData::DataType::SUCCUBUS, UserData::DataType::BRAVE,
+    UserData::DataType::STORY,  UserData::DataType::SKILL,    UserData::DataType::LVDESIGN,
+    UserData::DataType::BONUS};
 
-std::string keyOf(std::size_t row, UserData::DATA_TYPE t) {
-  return std::to_string(row) + std::string(UserData::TypeName(t));
+std::string keyOf(std::size_t row, UserData::DataType t) {
+  return std::to_string(row) + std::string(UserData::typeName(t));
 }
 }  // namespace
 
-std::string_view UserData::TypeName(DATA_TYPE t) {
+std::string_view UserData::typeName(DataType t) {
   switch (t) {
-    case DATA_TYPE::PLAYER:
+    case DataType::PLAYER:
       return "PLAYER";
-    case DATA_TYPE::SUCCUBUS:
+    case DataType::SUCCUBUS:
       return "SUCCUBUS";
-    case DATA_TYPE::BRAVE:
+    case DataType::BRAVE:
       return "BRAVE";
-    case DATA_TYPE::STORY:
+    case DataType::STORY:
       return "STORY";
-    case DATA_TYPE::SKILL:
+    case DataType::SKILL:
       return "SKILL";
-    case DATA_TYPE::LVDESIGN:
+    case DataType::LVDESIGN:
       return "LVDESIGN";
-    case DATA_TYPE::BONUS:
+    case DataType::BONUS:
       return "BONUS";
   }
   return "";
 }
 
-UserData::Slot UserData::slot(DATA_TYPE t) {
+UserData::Slot UserData::slot(DataType t) {
   switch (t) {
-    case DATA_TYPE::PLAYER:
-      return {Player, MasterDataPlayer.get()};
-    case DATA_TYPE::SUCCUBUS:
-      return {Succubus, MasterDataSuccubus.get()};
-    case DATA_TYPE::BRAVE:
-      return {Brave, MasterDataBrave.get()};
-    case DATA_TYPE::STORY:
-      return {Story, MasterDataStory.get()};
-    case DATA_TYPE::SKILL:
-      return {Skill, MasterDataSkill.get()};
-    case DATA_TYPE::LVDESIGN:
-      return {LvDesign, MasterDataLvDesign.get()};
-    case DATA_TYPE::BONUS:
-      return {Bonus, MasterDataBonus.get()};
+    case DataType::PLAYER:
+      return {player, masterDataPlayer.get()};
+    case DataType::SUCCUBUS:
+      return {succubus, masterDataSuccubus.get()};
+    case DataType::BRAVE:
+      return {brave, masterDataBrave.get()};
+    case DataType::STORY:
+      return {story, masterDataStory.get()};
+    case DataType::SKILL:
+      return {skill, masterDataSkill.get()};
+    case DataType::LVDESIGN:
+      return {lvDesign, masterDataLvDesign.get()};
+    case DataType::BONUS:
+      return {bonus, masterDataBonus.get()};
   }
-  return {Player, MasterDataPlayer.get()};
+  return {player, masterDataPlayer.get()};
 }
 
 eng::PrefsStore& UserData::store() const {
@@ -65,35 +65,35 @@ eng::PrefsStore& UserData::store() const {
   return *s;
 }
 
-void UserData::StartUpUserData() {
-  if (!instance) instance = this;
+void UserData::startUpUserData() {
+  if (!instance_) instance_ = this;
 
   // A stored first Player row decides the load path. A row that is stored but unreadable
   // still means a save exists: starting afresh would overwrite every other stored row.
-  bool saveExists = store().getString(keyOf(0, DATA_TYPE::PLAYER)).value_or("") != "";
+  bool saveExists = store().getString(keyOf(0, DataType::PLAYER)).value_or("") != "";
   if (saveExists) {
-    for (DATA_TYPE t : kAllTypes) {
+    for (DataType t : kAllTypes) {
       Slot sl = slot(t);
       sl.live.assign(sl.authored ? sl.authored->param.size() : 0, MasterData::Param{});
     }
-    Getload();
+    getload();
     return;
   }
-  for (DATA_TYPE t : kAllTypes) {
+  for (DataType t : kAllTypes) {
     Slot sl = slot(t);
     sl.live = sl.authored ? sl.authored->param : std::vector<MasterData::Param>{};
   }
-  SetSave();
+  setSave();
 }
 
-void UserData::Getload() {
+void UserData::getload() {
   const eng::PrefsStore& s = store();
-  for (DATA_TYPE t : kAllTypes) {
+  for (DataType t : kAllTypes) {
     auto [rows, a] = slot(t);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       std::string error;
       std::string key = keyOf(i, t);
-      if (auto rec = RecordPrefs::GetObject(s, key, &error)) {
+      if (auto rec = RecordPrefs::getObject(s, key, &error)) {
         rows[i] = std::move(*rec);
         continue;
       }
@@ -108,38 +108,38 @@ void UserData::Getload() {
   }
 }
 
-void UserData::saveTable(DATA_TYPE t) {
+void UserData::saveTable(DataType t) {
   eng::PrefsStore& s = store();
   const auto& rows = slot(t).live;
-  for (std::size_t i = 0; i < rows.size(); ++i) RecordPrefs::SetObject(s, keyOf(i, t), rows[i]);
+  for (std::size_t i = 0; i < rows.size(); ++i) RecordPrefs::setObject(s, keyOf(i, t), rows[i]);
 }
 
-void UserData::SetSave() {
+void UserData::setSave() {
   store().transaction([&] {
-    for (DATA_TYPE t : kAllTypes) saveTable(t);
+    for (DataType t : kAllTypes) saveTable(t);
   });
 }
 
-void UserData::SetSavePlayer() {
-  store().transaction([&] { saveTable(DATA_TYPE::PLAYER); });
+void UserData::setSavePlayer() {
+  store().transaction([&] { saveTable(DataType::PLAYER); });
 }
-void UserData::SetSaveSuccubus() {
-  store().transaction([&] { saveTable(DATA_TYPE::SUCCUBUS); });
+void UserData::setSaveSuccubus() {
+  store().transaction([&] { saveTable(DataType::SUCCUBUS); });
 }
-void UserData::SetSaveBrave() {
-  store().transaction([&] { saveTable(DATA_TYPE::BRAVE); });
+void UserData::setSaveBrave() {
+  store().transaction([&] { saveTable(DataType::BRAVE); });
 }
-void UserData::SetSaveStory() {
-  store().transaction([&] { saveTable(DATA_TYPE::STORY); });
+void UserData::setSaveStory() {
+  store().transaction([&] { saveTable(DataType::STORY); });
 }
-void UserData::SetBonus() {
-  store().transaction([&] { saveTable(DATA_TYPE::BONUS); });
+void UserData::setBonus() {
+  store().transaction([&] { saveTable(DataType::BONUS); });
 }
 
 void UserData::onApplicationPause(bool paused) {
   int now = static_cast<int>(runtime().realtimeSinceStartup());
   if (paused)
-    autGround = now;
+    autGround_ = now;
   else
-    TimeInGround = now - autGround;
+    timeInGround = now - autGround_;
 }

@@ -12,43 +12,43 @@
 
 class UserData : public eng::ComponentT<UserData> {
  public:
-  enum class DATA_TYPE { PLAYER, SUCCUBUS, BRAVE, STORY, SKILL, LVDESIGN, BONUS };
-  static std::string_view TypeName(DATA_TYPE t);
+  enum class DataType { PLAYER, SUCCUBUS, BRAVE, STORY, SKILL, LVDESIGN, BONUS };
+  static std::string_view typeName(DataType t);
 
-  static UserData* Instance() { return instance.get(); }
+  static UserData* instance() { return instance_.get(); }
 
   // The authored tables, set in the scene; read only at start-up.
-  std::shared_ptr<const MasterData> MasterDataPlayer, MasterDataSuccubus, MasterDataBrave,
-      MasterDataStory, MasterDataSkill, MasterDataLvDesign, MasterDataBonus;
+  std::shared_ptr<const MasterData> masterDataPlayer, masterDataSuccubus, masterDataBrave,
+      masterDataStory, masterDataSkill, masterDataLvDesign, masterDataBonus;
 
   // The live tables: every screen reads and writes these records in place.
-  std::vector<MasterData::Param> Player, Succubus, Brave, Story, Skill, LvDesign, Bonus;
+  std::vector<MasterData::Param> player, succubus, brave, story, skill, lvDesign, bonus;
 
   // Whole seconds the app spent in the background during the last pause; 0 until a resume.
-  int TimeInGround = 0;
+  int timeInGround = 0;
 
-  void StartUpUserData();
-  void Getload();
-  void SetSave();
-  void SetSavePlayer();
-  void SetSaveSuccubus();
-  void SetSaveBrave();
-  void SetSaveStory();
-  void SetBonus();
+  void startUpUserData();
+  void getload();
+  void setSave();
+  void setSavePlayer();
+  void setSaveSuccubus();
+  void setSaveBrave();
+  void setSaveStory();
+  void setBonus();
 
   void onApplicationPause(bool paused) override;
 
  private:
-  static inline eng::Ref<UserData> instance;
+  static inline eng::Ref<UserData> instance_;
 
   // A table's live rows and its authored rows.
   struct Slot {
     std::vector<MasterData::Param>& live;
     const MasterData* authored;
   };
-  Slot slot(DATA_TYPE t);
+  Slot slot(DataType t);
   eng::PrefsStore& store() const;
-  void saveTable(DATA_TYPE t);
+  void saveTable(DataType t);
 
-  int autGround = 0;
+  int autGround_ = 0;
 };

@@ -10,18 +10,18 @@ class CoverUI : public eng::ComponentT<CoverUI> {
  public:
   // A fade takes this fraction of the duration asked for, so it is over before the caller's
   // wait of the full duration ends.
-  float m_BuffRate = 0.95f;
-  eng::Ref<eng::Image> m_Image;  // the cover picture on this object, looked up at creation
-  eng::Ref<eng::Label> LoadingText;
-  eng::Ref<eng::Image> LoadRogo;
+  float mBuffRate = 0.95f;
+  eng::Ref<eng::Image> mImage;  // the cover picture on this object, looked up at creation
+  eng::Ref<eng::Label> loadingText;
+  eng::Ref<eng::Image> loadRogo;
 
   void awake() override;
 
   // The cover fades in over the screen (black, alpha 0 to 1, easing in), with text and logo.
-  void FadeOut(float duration);
+  void fadeOut(float duration);
   // The cover fades away (alpha 1 to 0, easing out), without text and logo; the image stays
   // enabled, fully transparent.
-  void FadeIn(float duration);
+  void fadeIn(float duration);
 
  private:
   void fade(float from, float to, float duration, eng::Ease ease);

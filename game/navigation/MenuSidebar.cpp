@@ -16,32 +16,32 @@ void collectActive(eng::Object* o, std::vector<eng::ObjectRef>& out) {
 }  // namespace
 
 void MenuSidebar::awake() {
-  loadingObj = runtime().find("LoadingCanvas");
+  loadingObj_ = runtime().find("LoadingCanvas");
 }
 
 void MenuSidebar::start() {
-  childTransform.clear();
-  if (eng::Object* icons = runtime().find("SideIcon")) collectActive(icons, childTransform);
-  if (eng::Object* tab = runtime().find("Tab")) tabButton = tab->getComponent<eng::Button>();
+  childTransform_.clear();
+  if (eng::Object* icons = runtime().find("SideIcon")) collectActive(icons, childTransform_);
+  if (eng::Object* tab = runtime().find("Tab")) tabButton_ = tab->getComponent<eng::Button>();
 }
 
-void MenuSidebar::OpenSideBarOrClose() {
-  startRoutine(_OpeningAndClosingAnimation());
+void MenuSidebar::openSideBarOrClose() {
+  startRoutine(openingAndClosingAnimation());
 }
 
-void MenuSidebar::ToMoveUnitOrganization() {
+void MenuSidebar::toMoveUnitOrganization() {
   moveTo("unit_organization");
 }
-void MenuSidebar::ToEnhancementMove() {
+void MenuSidebar::toEnhancementMove() {
   moveTo("enhancement");
 }
-void MenuSidebar::ToMoveMap() {
+void MenuSidebar::toMoveMap() {
   moveTo("map");
 }
-void MenuSidebar::ToMovePictureBook() {
+void MenuSidebar::toMovePictureBook() {
   moveTo("picture_book");
 }
-void MenuSidebar::ToMoveOption() {
+void MenuSidebar::toMoveOption() {
   moveTo("option");
 }
 
@@ -50,46 +50,46 @@ void MenuSidebar::moveTo(const char* scene) {
   eng::Object* ctrl = runtime().find("MainCtrl");
   auto* main = ctrl ? ctrl->getComponent<MainGameCtrl>() : nullptr;
   if (!main || main->doNotEnterShop) return;
-  startRoutine(LoadCoroutine(scene));
+  startRoutine(loadCoroutine(scene));
 }
 
-eng::Routine MenuSidebar::_OpeningAndClosingAnimation() {
-  if (tabButton) tabButton->interactable = false;
-  _isOpenSideBar = !_isOpenSideBar;
-  float x = _isOpenSideBar ? -120.0f : 120.0f;
-  for (const eng::ObjectRef& ref : childTransform) {
+eng::Routine MenuSidebar::openingAndClosingAnimation() {
+  if (tabButton_) tabButton_->interactable = false;
+  isOpenSideBar_ = !isOpenSideBar_;
+  float x = isOpenSideBar_ ? -120.0f : 120.0f;
+  for (const eng::ObjectRef& ref : childTransform_) {
     eng::Object* o = ref.get();
     if (!o || o->name() == "SideIcon") continue;
     eng::moveLocal(o, {x, o->localPosition().y, 0}, 0.2f);
     co_await eng::WaitForSeconds{0.02};
   }
-  if (tabButton) tabButton->interactable = true;
+  if (tabButton_) tabButton_->interactable = true;
 }
 
-void MenuSidebar::_closeSceneMoveSidebar() {
-  if (tabButton) tabButton->interactable = true;
-  startRoutine(_OpeningAndClosingAnimation());
+void MenuSidebar::closeSceneMoveSidebar() {
+  if (tabButton_) tabButton_->interactable = true;
+  startRoutine(openingAndClosingAnimation());
 }
 
-eng::Routine MenuSidebar::LoadCoroutine(std::string move) {
+eng::Routine MenuSidebar::loadCoroutine(std::string move) {
   eng::Runtime& rt = runtime();
-  HoursSaveNow = rt.now();
-  HoursSaveMinValue = eng::kDateTimeMin;
+  hoursSaveNow = rt.now();
+  hoursSaveMinValue = eng::kDateTimeMin;
 
-  CoverUI* cover = loadingObj ? loadingObj->getComponent<CoverUI>() : nullptr;
-  if (loadingObj)
-    if (auto* image = loadingObj->getComponent<eng::Image>()) image->setEnabled(true);
-  if (cover) cover->FadeOut(0.7f);
+  CoverUI* cover = loadingObj_ ? loadingObj_->getComponent<CoverUI>() : nullptr;
+  if (loadingObj_)
+    if (auto* image = loadingObj_->getComponent<eng::Image>()) image->setEnabled(true);
+  if (cover) cover->fadeOut(0.7f);
   co_await eng::WaitForSeconds{0.7};
 
   eng::AsyncOp op = rt.loadSceneAsync(move, eng::LoadMode::Additive);
   rt.service<eng::EventSystem>().clearCurrent();
   co_await op;
 
-  _closeSceneMoveSidebar();
-  if (tabButton) tabButton->interactable = true;
+  closeSceneMoveSidebar();
+  if (tabButton_) tabButton_->interactable = true;
 
   rt.setActiveScene(move);
-  if (cover) cover->FadeIn(0.7f);
+  if (cover) cover->fadeIn(0.7f);
   if (eng::Object* ctrl = rt.find("MainCtrl")) ctrl->setActive(false);
 }

@@ -15,30 +15,30 @@
 class MenuSidebar : public eng::ComponentT<MenuSidebar> {
  public:
   // Local date and time at which the last menu screen was opened; the smallest value until then.
-  eng::DateTime HoursSaveNow = eng::kDateTimeMin;
+  eng::DateTime hoursSaveNow = eng::kDateTimeMin;
   // Set to the smallest value whenever HoursSaveNow is set.
-  eng::DateTime HoursSaveMinValue = eng::kDateTimeMin;
+  eng::DateTime hoursSaveMinValue = eng::kDateTimeMin;
 
   void awake() override;
   void start() override;
 
   // The tab's action: slides the icons out or back in.
-  void OpenSideBarOrClose();
-  void ToMoveUnitOrganization();
-  void ToEnhancementMove();
-  void ToMoveMap();
-  void ToMovePictureBook();
-  void ToMoveOption();
+  void openSideBarOrClose();
+  void toMoveUnitOrganization();
+  void toEnhancementMove();
+  void toMoveMap();
+  void toMovePictureBook();
+  void toMoveOption();
 
  private:
-  eng::Routine _OpeningAndClosingAnimation();
-  void _closeSceneMoveSidebar();
-  eng::Routine LoadCoroutine(std::string move);
+  eng::Routine openingAndClosingAnimation();
+  void closeSceneMoveSidebar();
+  eng::Routine loadCoroutine(std::string move);
   // Starts the move unless the shop controller is off or a dialog holds the floor.
   void moveTo(const char* scene);
 
-  eng::Ref<eng::Button> tabButton;
-  std::vector<eng::ObjectRef> childTransform;
-  bool _isOpenSideBar = false;
-  eng::ObjectRef loadingObj;
+  eng::Ref<eng::Button> tabButton_;
+  std::vector<eng::ObjectRef> childTransform_;
+  bool isOpenSideBar_ = false;
+  eng::ObjectRef loadingObj_;
 };

@@ -22,15 +22,15 @@ void TitleCtrl::awake() {
 }
 
 void TitleCtrl::start() {
-  AudioUtil::PlayMusic(runtime(), "TITLE_BGM", float(UserData::Instance()->Player[0].number1));
-  startRoutine(_loadOpen(1));
+  AudioUtil::playMusic(runtime(), "TITLE_BGM", float(UserData::instance()->player[0].number1));
+  startRoutine(loadOpen(1));
 }
 
-void TitleCtrl::SceneChange() {
-  startRoutine(_load());
+void TitleCtrl::sceneChange() {
+  startRoutine(load());
 }
 
-eng::Routine TitleCtrl::_loadOpen(float seconds) {
+eng::Routine TitleCtrl::loadOpen(float seconds) {
   co_await eng::WaitForSeconds{seconds};
   if (eng::Object* o = loading.get()) {
     setImageEnabled(o, false);
@@ -38,13 +38,13 @@ eng::Routine TitleCtrl::_loadOpen(float seconds) {
   }
 }
 
-eng::Routine TitleCtrl::_load() {
-  AudioUtil::PlayEffect(runtime(), "DECISION_SE", float(UserData::Instance()->Player[0].number2));
+eng::Routine TitleCtrl::load() {
+  AudioUtil::playEffect(runtime(), "DECISION_SE", float(UserData::instance()->player[0].number2));
   CoverUI* cover = loadingObj ? loadingObj->getComponent<CoverUI>() : nullptr;
   setImageEnabled(loadingObj.get(), true);
-  if (cover) cover->FadeOut(0.7f);
+  if (cover) cover->fadeOut(0.7f);
   co_await eng::WaitForSeconds{0.7};
   if (loadingObj)
-    if (auto* c = loadingObj->getComponent<CoverUI>()) c->FadeIn(0.7f);
+    if (auto* c = loadingObj->getComponent<CoverUI>()) c->fadeIn(0.7f);
   runtime().loadSceneAsync("main_game", eng::LoadMode::Single);
 }

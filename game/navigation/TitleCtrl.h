@@ -13,9 +13,9 @@ class TitleCtrl : public eng::ComponentT<TitleCtrl> {
   void awake() override;
   void start() override;
   // The start action (button or tap area).
-  void SceneChange();
+  void sceneChange();
 
  private:
-  eng::Routine _loadOpen(float seconds);
-  eng::Routine _load();
+  eng::Routine loadOpen(float seconds);
+  eng::Routine load();
 };

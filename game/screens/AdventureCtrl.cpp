@@ -59,7 +59,7 @@ const std::string* pictureAt(const std::vector<std::string>& list, int index, co
 }  // namespace
 
 void AdventureCtrl::awake() {
-  if (CommonFunction* common = CommonFunction::Instance()) reproducingEventId = common->AdventureId;
+  if (CommonFunction* common = CommonFunction::instance()) reproducingEventId = common->adventureId;
   // By name, our own first: over the picture book or the enhancement screen their objects are
   // on screen too. The event picture starts switched off, which only a search below us finds.
   auto named = [this](const char* name) -> eng::Object* {
@@ -80,32 +80,32 @@ void AdventureCtrl::awake() {
 }
 
 void AdventureCtrl::start() {
-  _playListAcquisition();
+  playListAcquisition();
   if (storyDetaList.empty()) {
     std::cerr << "story " << reproducingEventId << ": no lines; ending it\n";
-    _returnScene();
+    returnScene();
     return;
   }
-  _conversationReload();
-  _checkBGMSE();
+  conversationReload();
+  checkBgmse();
 }
 
 void AdventureCtrl::update() {
-  _arrowUpdate();
+  arrowUpdate();
 }
 
-void AdventureCtrl::_playListAcquisition() {
-  UserData* data = UserData::Instance();
+void AdventureCtrl::playListAcquisition() {
+  UserData* data = UserData::instance();
   if (!data) return;
-  for (MasterData::Param& row : data->Story)
+  for (MasterData::Param& row : data->story)
     if (row.id == reproducingEventId) storyDetaList.push_back(&row);
   if (!storyDetaList.empty() && adventureName) adventureName->text = storyDetaList.front()->name;
 }
 
-void AdventureCtrl::_conversationReload() {
+void AdventureCtrl::conversationReload() {
   if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
   const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
-  _checkBGMSE();
+  checkBgmse();
 
   // The pose that speaks is lit and shows the speaker; a pose spoken over is dimmed and keeps
   // its picture; −1 takes it away; anything else leaves it as it is.
@@ -124,7 +124,7 @@ void AdventureCtrl::_conversationReload() {
       pose.tween.kill();
       pose.tween = eng::scaleTo(o, kLitScale, kPoseSeconds);
       if (const std::string* key =
-              pictureAt(TachieForConversation, line.number1, "standing picture", line))
+              pictureAt(tachieForConversation, line.number1, "standing picture", line))
         pose.image->sprite = *key;
     } else if (pose.cue == 0) {
       pose.image->color = kDimmed;
@@ -145,7 +145,7 @@ void AdventureCtrl::_conversationReload() {
 
   if (line.attribute == -1) return;
   // A background that does not exist leaves the screen's pictures as they are.
-  const std::string* key = pictureAt(BackgroundImage, line.attribute, "background", line);
+  const std::string* key = pictureAt(backgroundImage, line.attribute, "background", line);
   if (!key) return;
   setActive(eventBackGround.get(), false);
   if (line.attribute <= 12) {
@@ -156,26 +156,26 @@ void AdventureCtrl::_conversationReload() {
   }
 }
 
-void AdventureCtrl::_checkBGMSE() {
+void AdventureCtrl::checkBgmse() {
   if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
   const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
-  AudioUtil* audio = AudioUtil::Instance(runtime());
+  AudioUtil* audio = AudioUtil::instance(runtime());
   if (!audio) return;
   if (const int n = line.skll_id1; n != -1) {
     std::string key =
         n >= 100 ? "STAGE" + std::to_string(n) + "_BGM" : "StoryBGM" + std::to_string(n);
-    audio->Play(key, AudioUtil::AudioType::BGM, nullptr, false, true);
+    audio->play(key, AudioUtil::AudioType::BGM, nullptr, false, true);
   }
   if (const int n = line.skll_id2; n != -1)
-    audio->Play("StorySE" + std::to_string(n), AudioUtil::AudioType::SE, nullptr, false, false);
+    audio->play("StorySE" + std::to_string(n), AudioUtil::AudioType::SE, nullptr, false, false);
 }
 
-void AdventureCtrl::_arrowUpdate() {
+void AdventureCtrl::arrowUpdate() {
   if (eng::Object* arrow = nextObj.get())
     arrow->setActive(characterFeed && characterFeed->progress() == 1);
 }
 
-void AdventureCtrl::ToNextConversation() {
+void AdventureCtrl::toNextConversation() {
   if (returning_) return;  // the story is over; the screen is on its way out
   if (characterFeed && characterFeed->progress() != 1) {
     characterFeed->setProgress(1);
@@ -183,15 +183,15 @@ void AdventureCtrl::ToNextConversation() {
   }
   talkCount += 1;
   if (talkCount == int(storyDetaList.size()))
-    _returnScene();
+    returnScene();
   else
-    _conversationReload();
+    conversationReload();
 }
 
-void AdventureCtrl::ButtonRemoveScene() {
-  CommonFunction* common = CommonFunction::Instance();
-  if (!common || common->DialogBox.size() < 2 || !common->DialogBox[1]) return;
-  eng::Object* dialog = runtime().instantiate(*common->DialogBox[1], object(), false);
+void AdventureCtrl::buttonRemoveScene() {
+  CommonFunction* common = CommonFunction::instance();
+  if (!common || common->dialogBox.size() < 2 || !common->dialogBox[1]) return;
+  eng::Object* dialog = runtime().instantiate(*common->dialogBox[1], object(), false);
   dialog->setLocalScale({1, 1, 1});
   // The dialog template draws at the dialogs' layer, which is below this screen's own layer;
   // lifted above it, or the story would cover the dialog and catch its taps.
@@ -203,47 +203,47 @@ void AdventureCtrl::ButtonRemoveScene() {
     layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
   }
   if (auto* box = dialog->getComponent<ConfirmBox>()) {
-    box->TextMain = "<size=50>スキップします、\nよろしいですか？</size>";
+    box->textMain = "<size=50>スキップします、\nよろしいですか？</size>";
     eng::Ref<AdventureCtrl> self(this);
     eng::ObjectRef ref(dialog);
     box->endCallback = [self, ref](bool yes) {
       if (eng::Object* d = ref.get()) d->destroy();
       if (yes)
-        if (AdventureCtrl* ctrl = self.get()) ctrl->_returnScene();
+        if (AdventureCtrl* ctrl = self.get()) ctrl->returnScene();
     };
   }
 }
 
-void AdventureCtrl::_returnScene() {
+void AdventureCtrl::returnScene() {
   if (returning_) return;
   returning_ = true;
-  if (googlAds) googlAds->BannerEnd();
-  if (eng::Object* cover = LoadingObj.get()) {
+  if (googlAds) googlAds->bannerEnd();
+  if (eng::Object* cover = loadingObj.get()) {
     cover->setActive(true);
-    if (auto* ui = cover->getComponent<CoverUI>()) ui->FadeOut(0.5f);
+    if (auto* ui = cover->getComponent<CoverUI>()) ui->fadeOut(0.5f);
   }
-  _stageReleasing();
+  stageReleasing();
   storyDetaList.clear();
-  if (AudioUtil* audio = AudioUtil::Instance(runtime())) audio->Clear();
-  if (CommonFunction* common = CommonFunction::Instance())
-    common->BackToButtonFlashback(std::string(SceneName(SceneType::adventure)));
+  if (AudioUtil* audio = AudioUtil::instance(runtime())) audio->clear();
+  if (CommonFunction* common = CommonFunction::instance())
+    common->backToButtonFlashback(std::string(sceneName(SceneType::adventure)));
 }
 
-void AdventureCtrl::_stageReleasing() {
-  CommonFunction* common = CommonFunction::Instance();
-  UserData* data = UserData::Instance();
+void AdventureCtrl::stageReleasing() {
+  CommonFunction* common = CommonFunction::instance();
+  UserData* data = UserData::instance();
   if (!common || !data) return;
-  if (common->whereFromAdventureWithIs != SceneName(SceneType::main_game) || common->DoNotMove)
+  if (common->whereFromAdventureWithIs != sceneName(SceneType::main_game) || common->doNotMove)
     return;
-  std::vector<MasterData::Param*> stages = common->OpenedStageData();
+  std::vector<MasterData::Param*> stages = common->openedStageData();
   if (stages.empty()) return;
   const int last = stages.back()->id;
   for (MasterData::Param* row : stages) row->new_opening = true;
-  for (MasterData::Param& row : data->Succubus)
+  for (MasterData::Param& row : data->succubus)
     if (row.number1 == last) row.opening = true;
-  for (MasterData::Param& row : data->Brave)
+  for (MasterData::Param& row : data->brave)
     if (row.number1 == last) row.opening = true;
-  for (MasterData::Param& row : data->Story)
+  for (MasterData::Param& row : data->story)
     if (row.id == last + 1) row.opening = true;
-  data->SetSave();
+  data->setSave();
 }

@@ -22,10 +22,10 @@ class AdventureCtrl : public eng::ComponentT<AdventureCtrl> {
   int reproducingEventId = 0;
   eng::Ref<eng::Label> adventureName;
   // Standing pictures by a line's number1 (0: nobody, empty key).
-  std::vector<std::string> TachieForConversation;
+  std::vector<std::string> tachieForConversation;
   // Backgrounds by a line's attribute (13 and up: event pictures).
-  std::vector<std::string> BackgroundImage;
-  eng::ObjectRef LoadingObj;
+  std::vector<std::string> backgroundImage;
+  eng::ObjectRef loadingObj;
   std::vector<MasterData::Param*> storyDetaList;
   eng::Ref<eng::Label> speechName;
   eng::Ref<eng::Label> speech;
@@ -42,17 +42,17 @@ class AdventureCtrl : public eng::ComponentT<AdventureCtrl> {
   void update() override;
 
   // The tap area: completes the line being revealed, or goes on to the next line.
-  void ToNextConversation();
+  void toNextConversation();
   // The skip button: asks, and ends the story on yes.
-  void ButtonRemoveScene();
+  void buttonRemoveScene();
 
  private:
-  void _playListAcquisition();
-  void _conversationReload();
-  void _checkBGMSE();
-  void _arrowUpdate();
-  void _returnScene();
-  void _stageReleasing();
+  void playListAcquisition();
+  void conversationReload();
+  void checkBgmse();
+  void arrowUpdate();
+  void returnScene();
+  void stageReleasing();
 
   bool returning_ = false;    // the story's end runs once
   eng::Tween poseTweens_[2];  // the poses' scale tweens: a new line replaces a running one

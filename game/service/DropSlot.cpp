@@ -30,8 +30,8 @@ eng::Animator* childAnimator(eng::Object* o, const char* name) {
 }  // namespace
 
 void DropSlot::awake() {
-  headImage = childImage(object(), "HeadImage");
-  pointAnima = object()->getComponent<eng::Animator>();
+  headImage_ = childImage(object(), "HeadImage");
+  pointAnima_ = object()->getComponent<eng::Animator>();
 }
 
 void DropSlot::onDisable() {
@@ -40,19 +40,19 @@ void DropSlot::onDisable() {
   if (pendingCost_ == 0) return;
   const int cost = pendingCost_;
   pendingCost_ = 0;
-  UserData* ud = UserData::Instance();
-  if (!ud || ud->Player.empty()) return;
-  ud->Player[0].stamina_now -= cost;
-  ud->SetSavePlayer();
+  UserData* ud = UserData::instance();
+  if (!ud || ud->player.empty()) return;
+  ud->player[0].stamina_now -= cost;
+  ud->setSavePlayer();
 }
 
-MainGameCtrl* DropSlot::_mainGameCtrl() const {
+MainGameCtrl* DropSlot::mainGameCtrl() const {
   eng::Object* o = object();
   for (int i = 0; i < 3 && o; ++i) o = o->parent();
   return o ? o->getComponent<MainGameCtrl>() : nullptr;
 }
 
-int DropSlot::_reservedStamina() const {
+int DropSlot::reservedStamina() const {
   int reserved = 0;
   if (eng::Object* parent = object()->parent()) {
     for (eng::Object* slot : parent->children())
@@ -63,59 +63,58 @@ int DropSlot::_reservedStamina() const {
   return reserved;
 }
 
-void DropSlot::_playEffect(const std::string& key) {
-  UserData* ud = UserData::Instance();
-  AudioUtil::PlayEffect(runtime(), key,
-                        ud && !ud->Player.empty() ? float(ud->Player[0].number2) : 0.f);
+void DropSlot::playEffect(const std::string& key) {
+  UserData* ud = UserData::instance();
+  AudioUtil::playEffect(runtime(), key,
+                        ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f);
 }
 
-void DropSlot::CustomerAcquisition() {
-  if (MainGameCtrl* ctrl = _mainGameCtrl())
-    AdventurerData = ctrl->CustomerAcquisition(TableNum, object());
+void DropSlot::customerAcquisition() {
+  if (MainGameCtrl* ctrl = mainGameCtrl())
+    adventurerData = ctrl->customerAcquisition(tableNum, object());
 }
 
 void DropSlot::onDrop(eng::PointerEventData& e) {
   RosterSlot* dragged = e.pointerDrag ? e.pointerDrag->getComponent<RosterSlot>() : nullptr;
   if (!dragged) return;
 
-  CustomerAcquisition();
-  Customer* customer = AdventurerData.get();
-  UserData* ud = UserData::Instance();
-  if (!customer || !customer->CustomerParam || !ud || ud->Player.empty()) return;
+  customerAcquisition();
+  Customer* customer = adventurerData.get();
+  UserData* ud = UserData::instance();
+  if (!customer || !customer->customerParam || !ud || ud->player.empty()) return;
 
-  const int cost = customer->CustomerParam->cost;
+  const int cost = customer->customerParam->cost;
   // Services accepted within the last second are not charged yet: their cost is spoken for.
-  const int available = ud->Player[0].stamina_now - _reservedStamina();
-  Startup* startup = Startup::Instance();
-  if ((startup && startup->ToPutStaminaAdEveryTime) || available < cost) {
-    if (dialogAdvertising) dialogAdvertising->Initialization();
+  const int available = ud->player[0].stamina_now - reservedStamina();
+  Startup* startup = Startup::instance();
+  if ((startup && startup->toPutStaminaAdEveryTime) || available < cost) {
+    if (dialogAdvertising) dialogAdvertising->initialization();
     return;
   }
   if (!canSlotSet) return;
 
-  if (headImage) headImage->setEnabled(false);
-  if (pointAnima) pointAnima->setEnabled(false);
+  if (headImage_) headImage_->setEnabled(false);
+  if (pointAnima_) pointAnima_->setEnabled(false);
   canSlotSet = false;
-  SuccubusParam = dragged->SuccubusParam;
+  succubusParam = dragged->succubusParam;
   if (iconImage) iconImage->color = eng::Color::clear();
-  if (SkillIsUsable) SkillIsUsable->setActive(SuccubusParam && SuccubusParam->skill_now >= 1);
+  if (skillIsUsable) skillIsUsable->setActive(succubusParam && succubusParam->skill_now >= 1);
   pendingCost_ = cost;
 
-  _ladyService();
+  ladyService();
 
-  startRoutine(_magicCircleReproducing(2.5f));
-  startRoutine(_serviceReproducing(2.5f));
-  startRoutine(_succbusAnimationReproducing(1.0f));
-  startRoutine(_staminaConsumption(1.0f));
+  startRoutine(magicCircleReproducing(2.5f));
+  startRoutine(serviceReproducing(2.5f));
+  startRoutine(succbusAnimationReproducing(1.0f));
+  startRoutine(staminaConsumption(1.0f));
 }
 
-void DropSlot::_ladyService() {
-  if (MainGameCtrl* ctrl = _mainGameCtrl())
-    AdventurerData = ctrl->CustomerStart(TableNum, object());
+void DropSlot::ladyService() {
+  if (MainGameCtrl* ctrl = mainGameCtrl()) adventurerData = ctrl->customerStart(tableNum, object());
 }
 
-eng::Routine DropSlot::_magicCircleReproducing(float waitTime) {
-  _playEffect("MAGIC_CHANR_SE");
+eng::Routine DropSlot::magicCircleReproducing(float waitTime) {
+  playEffect("MAGIC_CHANR_SE");
   eng::Ref<eng::Animator> circle = childAnimator(object(), "DropAnima");
   if (circle) {
     circle->setEnabled(true);
@@ -125,72 +124,72 @@ eng::Routine DropSlot::_magicCircleReproducing(float waitTime) {
   if (circle) circle->setEnabled(false);
 }
 
-eng::Routine DropSlot::_serviceReproducing(float waitTime) {
-  const int s = SuccubusParam ? SuccubusParam->attribute : 0;
-  const int c = AdventurerData && AdventurerData->CustomerParam
-                    ? AdventurerData->CustomerParam->attribute
+eng::Routine DropSlot::serviceReproducing(float waitTime) {
+  const int s = succubusParam ? succubusParam->attribute : 0;
+  const int c = adventurerData && adventurerData->customerParam
+                    ? adventurerData->customerParam->attribute
                     : 0;
   int winOrLoss = 0;
   if (s != 0 && c != 0) winOrLoss = (c + 3 - s) % 3;
   if (s == 4) winOrLoss = 1;
 
   if (winOrLoss == 2) {
-    upsetImage = childImage(object(), "UpsetAnima");
-    if (upsetImage) upsetImage->setEnabled(true);
+    upsetImage_ = childImage(object(), "UpsetAnima");
+    if (upsetImage_) upsetImage_->setEnabled(true);
     co_return;
   }
   if (winOrLoss != 1) co_return;
 
-  serviceImage = childImage(object(), "ServiceAnima");
-  if (serviceImage) serviceImage->setEnabled(true);
-  serviceAnima = childAnimator(object(), "ServiceAnima");
-  if (serviceAnima) serviceAnima->restartCurrent();
+  serviceImage_ = childImage(object(), "ServiceAnima");
+  if (serviceImage_) serviceImage_->setEnabled(true);
+  serviceAnima_ = childAnimator(object(), "ServiceAnima");
+  if (serviceAnima_) serviceAnima_->restartCurrent();
   co_await eng::WaitForSeconds{waitTime};
-  if (serviceAnima) serviceAnima->setEnabled(true);
+  if (serviceAnima_) serviceAnima_->setEnabled(true);
 }
 
-eng::Routine DropSlot::_succbusAnimationReproducing(float waitTime) {
+eng::Routine DropSlot::succbusAnimationReproducing(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
   eng::Object* holder = object()->find("AnimaSuccubusList");
   auto* anime = holder ? holder->getComponent<SuccubusFigures>() : nullptr;
-  if (!anime || !SuccubusParam) co_return;
-  succubusList = anime->SuccubusAnimeList;
-  const int index = SuccubusParam->id - 1;
+  if (!anime || !succubusParam) co_return;
+  succubusList_ = anime->succubusAnimeList;
+  const int index = succubusParam->id - 1;
   eng::Object* tmpl =
-      index >= 0 && index < int(succubusList.size()) ? succubusList[index].get() : nullptr;
+      index >= 0 && index < int(succubusList_.size()) ? succubusList_[index].get() : nullptr;
   if (!tmpl) {
     std::fprintf(stderr, "service: no service animation for succubus id %d (%zu); none shown\n",
-                 SuccubusParam->id, succubusList.size());
+                 succubusParam->id, succubusList_.size());
     co_return;
   }
-  animeObj = runtime().instantiate(*tmpl, object(), false);
+  animeObj_ = runtime().instantiate(*tmpl, object(), false);
   // The seated customer at odd tables faces the other way; she turns with it.
-  if (TableNum % 2 == 1) {
-    eng::Vec3 r = animeObj->localRotation();
-    animeObj->setLocalRotation({r.x, r.y + 180, r.z});
+  if (tableNum % 2 == 1) {
+    eng::Vec3 r = animeObj_->localRotation();
+    animeObj_->setLocalRotation({r.x, r.y + 180, r.z});
   }
 }
 
-eng::Routine DropSlot::_staminaConsumption(float waitTime) {
+eng::Routine DropSlot::staminaConsumption(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
-  UserData* ud = UserData::Instance();
+  UserData* ud = UserData::instance();
   const int cost = pendingCost_;
   pendingCost_ = 0;
-  if (!ud || ud->Player.empty()) co_return;
-  ud->Player[0].stamina_now -= cost;
-  ud->SetSavePlayer();
+  if (!ud || ud->player.empty()) co_return;
+  ud->player[0].stamina_now -= cost;
+  ud->setSavePlayer();
 }
 
-void DropSlot::DestroyParamData() {
-  if (serviceAnima) {
-    serviceAnima->setEnabled(false);
-    if (serviceImage) serviceImage->setEnabled(false);
+void DropSlot::destroyParamData() {
+  if (serviceAnima_) {
+    serviceAnima_->setEnabled(false);
+    if (serviceImage_) serviceImage_->setEnabled(false);
   }
-  if (upsetImage) upsetImage->setEnabled(false);
+  if (upsetImage_) upsetImage_->setEnabled(false);
   if (iconImage) iconImage->color = eng::Color::white();
-  if (animeObj) animeObj->destroy();
-  if (pointAnima) pointAnima->setEnabled(true);
-  if (headImage) headImage->setEnabled(true);
+  if (animeObj_) animeObj_->destroy();
+  if (pointAnima_) pointAnima_->setEnabled(true);
+  if (headImage_) headImage_->setEnabled(true);
   canSlotSet = true;
   if (iconImage) iconImage->sprite.clear();
   object()->setActive(false);

@@ -26,21 +26,21 @@ class DropSlot : public eng::ComponentT<DropSlot>,
                  public eng::IPointerExitHandler {
  public:
   // The live Succubus row of the succubus serving here; meaningful while canSlotSet is false.
-  MasterData::Param* SuccubusParam = nullptr;
+  MasterData::Param* succubusParam = nullptr;
   // The table accepts a succubus.
   bool canSlotSet = true;
   eng::Ref<eng::Image> iconImage;
-  int TableNum = 0;
+  int tableNum = 0;
   // The customer seated at this table.
-  eng::Ref<Customer> AdventurerData;
+  eng::Ref<Customer> adventurerData;
   // Shown while the serving succubus has skill points to use.
-  eng::ObjectRef SkillIsUsable;
+  eng::ObjectRef skillIsUsable;
   eng::Ref<AdBonusDialog> dialogAdvertising;
 
   // AdventurerData = this table's customer, from the shop controller.
-  void CustomerAcquisition();
+  void customerAcquisition();
   // Clears and hides the table after the payment.
-  void DestroyParamData();
+  void destroyParamData();
 
   // Stamina of services accepted here and not yet charged.
   int pendingStaminaCost() const { return pendingCost_; }
@@ -52,22 +52,22 @@ class DropSlot : public eng::ComponentT<DropSlot>,
   void onPointerExit(eng::PointerEventData&) override {}
 
  private:
-  MainGameCtrl* _mainGameCtrl() const;
+  MainGameCtrl* mainGameCtrl() const;
   // Stamina already promised to services on every table and not yet charged.
-  int _reservedStamina() const;
-  void _ladyService();
-  eng::Routine _magicCircleReproducing(float waitTime);
-  eng::Routine _serviceReproducing(float waitTime);
-  eng::Routine _succbusAnimationReproducing(float waitTime);
-  eng::Routine _staminaConsumption(float waitTime);
-  void _playEffect(const std::string& key);
+  int reservedStamina() const;
+  void ladyService();
+  eng::Routine magicCircleReproducing(float waitTime);
+  eng::Routine serviceReproducing(float waitTime);
+  eng::Routine succbusAnimationReproducing(float waitTime);
+  eng::Routine staminaConsumption(float waitTime);
+  void playEffect(const std::string& key);
 
-  std::vector<eng::ObjectRef> succubusList;
-  eng::ObjectRef animeObj;
-  eng::Ref<eng::Image> headImage;
-  eng::Ref<eng::Animator> pointAnima;
-  eng::Ref<eng::Animator> serviceAnima;
-  eng::Ref<eng::Image> serviceImage;
-  eng::Ref<eng::Image> upsetImage;
+  std::vector<eng::ObjectRef> succubusList_;
+  eng::ObjectRef animeObj_;
+  eng::Ref<eng::Image> headImage_;
+  eng::Ref<eng::Animator> pointAnima_;
+  eng::Ref<eng::Animator> serviceAnima_;
+  eng::Ref<eng::Image> serviceImage_;
+  eng::Ref<eng::Image> upsetImage_;
   int pendingCost_ = 0;
 };

@@ -23,44 +23,44 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 }  // namespace
 
 void RosterSlot::awake() {
-  if (ImageListData* lists = ImageListData::Instance()) SuccubusIconList = lists->SuccubusIconList;
+  if (ImageListData* lists = ImageListData::instance()) succubusIconList = lists->succubusIconList;
 }
 
-void RosterSlot::SetImage() {
-  canvasTran = object();
-  if (!SuccubusParam) return;
+void RosterSlot::setImage() {
+  canvasTran_ = object();
+  if (!succubusParam) return;
   auto* img = object()->getComponent<eng::Image>();
   if (!img) return;
-  const int index = SuccubusParam->id - 1;
-  if (index < 0 || index >= int(SuccubusIconList.size())) {
+  const int index = succubusParam->id - 1;
+  if (index < 0 || index >= int(succubusIconList.size())) {
     std::fprintf(stderr, "roster: no icon for succubus id %d (%zu icons); slot left blank\n",
-                 SuccubusParam->id, SuccubusIconList.size());
+                 succubusParam->id, succubusIconList.size());
     return;
   }
-  img->sprite = SuccubusIconList[index];
+  img->sprite = succubusIconList[index];
 }
 
 void RosterSlot::update() {
-  if (!SuccubusParam) return;
-  const int points = SuccubusParam->skill_now;
+  if (!succubusParam) return;
+  const int points = succubusParam->skill_now;
   if (points < 0 || points > 3) return;  // other values leave the markers as they are
-  setShown(SkillPoint1, points >= 1);
-  setShown(SkillPoint2, points >= 2);
-  setShown(SkillPoint3, points >= 3);
+  setShown(skillPoint1, points >= 1);
+  setShown(skillPoint2, points >= 2);
+  setShown(skillPoint3, points >= 3);
 }
 
 void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
-  InDrag = true;
-  EndDrag = false;
-  UserData* ud = UserData::Instance();
-  AudioUtil::PlayEffect(runtime(), "PUN_SE",
-                        ud && !ud->Player.empty() ? float(ud->Player[0].number2) : 0.f);
+  inDrag = true;
+  endDrag = false;
+  UserData* ud = UserData::instance();
+  AudioUtil::playEffect(runtime(), "PUN_SE",
+                        ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f);
 
-  eng::Object* parent = canvasTran ? canvasTran.get() : object();
+  eng::Object* parent = canvasTran_ ? canvasTran_.get() : object();
   eng::Object* icon = parent->createChild("IconObject");
   icon->setAnchoredPosition(e.position);
-  rectTransform = icon;
-  draggingObject = icon;
+  rectTransform_ = icon;
+  draggingObject_ = icon;
 
   auto* canvas = icon->addComponent<eng::Canvas>();
   canvas->overrideSorting = true;
@@ -79,16 +79,16 @@ void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
 }
 
 void RosterSlot::onDrag(eng::PointerEventData& e) {
-  InDrag = true;
-  if (draggingObject) draggingObject->setWorldPosition({e.position.x, e.position.y, 0});
+  inDrag = true;
+  if (draggingObject_) draggingObject_->setWorldPosition({e.position.x, e.position.y, 0});
 }
 
 void RosterSlot::onEndDrag(eng::PointerEventData&) {
-  InDrag = false;
-  EndDrag = true;
+  inDrag = false;
+  endDrag = true;
   if (auto* slotImage = object()->getComponent<eng::Image>())
     slotImage->color = eng::Color::white();
-  if (draggingObject) draggingObject->destroy();
-  draggingObject.reset();
-  rectTransform.reset();
+  if (draggingObject_) draggingObject_->destroy();
+  draggingObject_.reset();
+  rectTransform_.reset();
 }

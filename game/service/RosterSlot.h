@@ -16,17 +16,17 @@ class RosterSlot : public eng::ComponentT<RosterSlot>,
                    public eng::IEndDragHandler {
  public:
   // The live Succubus row this slot stands for; set by the roster.
-  MasterData::Param* SuccubusParam = nullptr;
+  MasterData::Param* succubusParam = nullptr;
   // Succubus icons (sprite keys) by id - 1, taken from the picture lists at wake.
-  std::vector<std::string> SuccubusIconList;
-  bool InDrag = false;
-  bool EndDrag = false;
-  eng::ObjectRef SkillPoint1;
-  eng::ObjectRef SkillPoint2;
-  eng::ObjectRef SkillPoint3;
+  std::vector<std::string> succubusIconList;
+  bool inDrag = false;
+  bool endDrag = false;
+  eng::ObjectRef skillPoint1;
+  eng::ObjectRef skillPoint2;
+  eng::ObjectRef skillPoint3;
 
   // The slot shows its succubus's icon; the drag icon will hang below the slot.
-  void SetImage();
+  void setImage();
 
   void awake() override;
   void update() override;
@@ -35,10 +35,10 @@ class RosterSlot : public eng::ComponentT<RosterSlot>,
   void onEndDrag(eng::PointerEventData& e) override;
 
   // The drag icon while a drag is under way (empty otherwise).
-  eng::Object* dragIcon() const { return draggingObject.get(); }
+  eng::Object* dragIcon() const { return draggingObject_.get(); }
 
  private:
-  eng::ObjectRef canvasTran;
-  eng::ObjectRef rectTransform;
-  eng::ObjectRef draggingObject;
+  eng::ObjectRef canvasTran_;
+  eng::ObjectRef rectTransform_;
+  eng::ObjectRef draggingObject_;
 };

@@ -24,136 +24,137 @@ void setMasked(RosterSlot& slot, bool masked) {
 
 }  // namespace
 
-bool RosterTabs::_shownOnPage(const MasterData::Param& p, int dex) {
+bool RosterTabs::shownOnPage(const MasterData::Param& p, int dex) {
   return (p.attribute == dex && p.skill_limit > 0) || (dex == 4 && p.skill_limit == 0);
 }
 
 void RosterTabs::awake() {
   eng::Runtime& rt = runtime();
-  NoBottomTab = rt.find("NoBottomTab");
-  FireBottomTab = rt.find("FireBottomTab");
-  WindBottomTab = rt.find("WindBottomTab");
-  WaterBottomTab = rt.find("WaterBottomTab");
-  OtherBottomTab = rt.find("OtherBottomTab");
-  slotOriginal = rt.find("Slot");
-  _setBottomSlot();
+  noBottomTab_ = rt.find("NoBottomTab");
+  fireBottomTab_ = rt.find("FireBottomTab");
+  windBottomTab_ = rt.find("WindBottomTab");
+  waterBottomTab_ = rt.find("WaterBottomTab");
+  otherBottomTab_ = rt.find("OtherBottomTab");
+  slotOriginal_ = rt.find("Slot");
+  setBottomSlot();
 }
 
 void RosterTabs::onEnable() {
-  for (auto* tab : {&NoBottomTab, &FireBottomTab, &WindBottomTab, &WaterBottomTab, &OtherBottomTab})
+  for (auto* tab :
+       {&noBottomTab_, &fireBottomTab_, &windBottomTab_, &waterBottomTab_, &otherBottomTab_})
     setShown(*tab, false);
-  _unitOrganizationSlotAdjustment();
-  _slotReset();
+  unitOrganizationSlotAdjustment();
+  slotReset();
 }
 
-void RosterTabs::_setBottomSlot() {
+void RosterTabs::setBottomSlot() {
   eng::Runtime& rt = runtime();
-  setShown(slotOriginal, true);
+  setShown(slotOriginal_, true);
   if (rt.find("BottomSlot/Slot(Clone)")) {
-    for (auto& slot : succubusAttributeLsit)
+    for (auto& slot : succubusAttributeLsit_)
       if (slot) {
         slot->object()->setActive(true);
         slot->object()->destroy();
       }
   }
-  succubusAttributeLsit.clear();
-  pageIndex = 0;
+  succubusAttributeLsit_.clear();
+  pageIndex_ = 0;
   eng::Object* original = rt.find("Slot");
   eng::Object* container = rt.find("BottomArea/BottomSlot");
   if (original && container && mainGameCtrl) {
-    for (MasterData::Param* row : mainGameCtrl->OpenedSuccubusList) {
+    for (MasterData::Param* row : mainGameCtrl->openedSuccubusList) {
       eng::Object* clone = rt.instantiate(*original, container, false);
       auto* drag = clone->getComponent<RosterSlot>();
       if (!drag) continue;
-      succubusAttributeLsit.push_back(drag);
-      drag->SuccubusParam = row;
-      drag->SetImage();
+      succubusAttributeLsit_.push_back(drag);
+      drag->succubusParam = row;
+      drag->setImage();
     }
   }
-  setShown(slotOriginal, false);
+  setShown(slotOriginal_, false);
 }
 
-void RosterTabs::_unitOrganizationSlotAdjustment() {
-  for (auto& slot : succubusAttributeLsit) {
-    if (!slot || !slot->SuccubusParam) continue;
-    const MasterData::Param& p = *slot->SuccubusParam;
+void RosterTabs::unitOrganizationSlotAdjustment() {
+  for (auto& slot : succubusAttributeLsit_) {
+    if (!slot || !slot->succubusParam) continue;
+    const MasterData::Param& p = *slot->succubusParam;
     slot->object()->setActive(p.attribute == 0 && p.skill_limit > 0);
-    _haveAttribute(p.attribute);
+    haveAttribute(p.attribute);
   }
 }
 
-void RosterTabs::_haveAttribute(int attribute) {
+void RosterTabs::haveAttribute(int attribute) {
   switch (attribute) {
     case 0:
-      setShown(NoBottomTab, true);
+      setShown(noBottomTab_, true);
       break;
     case 1:
-      setShown(FireBottomTab, true);
+      setShown(fireBottomTab_, true);
       break;
     case 2:
-      setShown(WindBottomTab, true);
+      setShown(windBottomTab_, true);
       break;
     case 3:
-      setShown(WaterBottomTab, true);
+      setShown(waterBottomTab_, true);
       break;
     default:
       break;
   }
-  setShown(OtherBottomTab, true);
+  setShown(otherBottomTab_, true);
 }
 
-void RosterTabs::_slotReset() {
-  while (pageIndex > 0) {
-    --pageIndex;
-    for (auto& slot : succubusAttributeLsit)
-      if (slot && slot->SuccubusParam)
-        slot->object()->setActive(_shownOnPage(*slot->SuccubusParam, pageIndex));
+void RosterTabs::slotReset() {
+  while (pageIndex_ > 0) {
+    --pageIndex_;
+    for (auto& slot : succubusAttributeLsit_)
+      if (slot && slot->succubusParam)
+        slot->object()->setActive(shownOnPage(*slot->succubusParam, pageIndex_));
   }
 }
 
-void RosterTabs::_openSelectedPage(int dex) {
-  for (auto& slot : succubusAttributeLsit)
-    if (slot && slot->SuccubusParam)
-      slot->object()->setActive(_shownOnPage(*slot->SuccubusParam, dex));
+void RosterTabs::openSelectedPage(int dex) {
+  for (auto& slot : succubusAttributeLsit_)
+    if (slot && slot->succubusParam)
+      slot->object()->setActive(shownOnPage(*slot->succubusParam, dex));
 }
 
-void RosterTabs::PressedNoAttributeButton() {
-  pageIndex = 0;
-  _openSelectedPage(pageIndex);
+void RosterTabs::pressedNoAttributeButton() {
+  pageIndex_ = 0;
+  openSelectedPage(pageIndex_);
 }
-void RosterTabs::PressedFireAttributeButton() {
-  pageIndex = 1;
-  _openSelectedPage(pageIndex);
+void RosterTabs::pressedFireAttributeButton() {
+  pageIndex_ = 1;
+  openSelectedPage(pageIndex_);
 }
-void RosterTabs::PressedWindAttributeButton() {
-  pageIndex = 2;
-  _openSelectedPage(pageIndex);
+void RosterTabs::pressedWindAttributeButton() {
+  pageIndex_ = 2;
+  openSelectedPage(pageIndex_);
 }
-void RosterTabs::PressedWaterAttributeButton() {
-  pageIndex = 3;
-  _openSelectedPage(pageIndex);
+void RosterTabs::pressedWaterAttributeButton() {
+  pageIndex_ = 3;
+  openSelectedPage(pageIndex_);
 }
-void RosterTabs::PressedOtherAttributeButton() {
-  pageIndex = 4;
-  _openSelectedPage(pageIndex);
+void RosterTabs::pressedOtherAttributeButton() {
+  pageIndex_ = 4;
+  openSelectedPage(pageIndex_);
 }
 
-void RosterTabs::BottomSlotHidden(eng::Object* succuObj) {
+void RosterTabs::bottomSlotHidden(eng::Object* succuObj) {
   auto* drop = succuObj ? succuObj->getComponent<DropSlot>() : nullptr;
-  if (!drop || !drop->SuccubusParam) return;
-  inSummoningId = drop->SuccubusParam->id;
-  for (auto& slot : succubusAttributeLsit)
-    if (slot && slot->SuccubusParam && slot->SuccubusParam->id == inSummoningId)
+  if (!drop || !drop->succubusParam) return;
+  inSummoningId_ = drop->succubusParam->id;
+  for (auto& slot : succubusAttributeLsit_)
+    if (slot && slot->succubusParam && slot->succubusParam->id == inSummoningId_)
       setMasked(*slot, true);
 }
 
-void RosterTabs::BottomSlotOpen(int TableNum, MasterData::Param* succubusParam) {
-  if (mainGameCtrl && TableNum >= 0 && TableNum < int(mainGameCtrl->tableImage.size()))
-    if (eng::Image* table = mainGameCtrl->tableImage[TableNum].get())
-      if (ImageListData* lists = ImageListData::Instance(); lists && !lists->TableStateList.empty())
-        table->sprite = lists->TableStateList[0];
+void RosterTabs::bottomSlotOpen(int tableNum, MasterData::Param* succubusParam) {
+  if (mainGameCtrl && tableNum >= 0 && tableNum < int(mainGameCtrl->tableImage.size()))
+    if (eng::Image* table = mainGameCtrl->tableImage[tableNum].get())
+      if (ImageListData* lists = ImageListData::instance(); lists && !lists->tableStateList.empty())
+        table->sprite = lists->tableStateList[0];
   if (!succubusParam) return;
-  for (auto& slot : succubusAttributeLsit)
-    if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusParam->id)
+  for (auto& slot : succubusAttributeLsit_)
+    if (slot && slot->succubusParam && slot->succubusParam->id == succubusParam->id)
       setMasked(*slot, false);
 }

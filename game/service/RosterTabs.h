@@ -17,39 +17,39 @@ class RosterTabs : public eng::ComponentT<RosterTabs> {
  public:
   eng::Ref<MainGameCtrl> mainGameCtrl;
 
-  void PressedNoAttributeButton();
-  void PressedFireAttributeButton();
-  void PressedWindAttributeButton();
-  void PressedWaterAttributeButton();
-  void PressedOtherAttributeButton();
+  void pressedNoAttributeButton();
+  void pressedFireAttributeButton();
+  void pressedWindAttributeButton();
+  void pressedWaterAttributeButton();
+  void pressedOtherAttributeButton();
   // Masks the slot of the succubus serving at the drop slot succuObj.
-  void BottomSlotHidden(eng::Object* succuObj);
+  void bottomSlotHidden(eng::Object* succuObj);
   // Shows table TableNum free and unmasks the slot of succubusParam.
-  void BottomSlotOpen(int TableNum, MasterData::Param* succubusParam);
+  void bottomSlotOpen(int tableNum, MasterData::Param* succubusParam);
 
   // The roster's slots, in the order of the opened succubi, and the selected tab.
-  const std::vector<eng::Ref<RosterSlot>>& slots() const { return succubusAttributeLsit; }
-  int page() const { return pageIndex; }
+  const std::vector<eng::Ref<RosterSlot>>& slots() const { return succubusAttributeLsit_; }
+  int page() const { return pageIndex_; }
 
   void awake() override;
   void onEnable() override;
 
  private:
-  void _setBottomSlot();
-  void _unitOrganizationSlotAdjustment();
-  void _haveAttribute(int attribute);
-  void _slotReset();
-  void _openSelectedPage(int dex);
+  void setBottomSlot();
+  void unitOrganizationSlotAdjustment();
+  void haveAttribute(int attribute);
+  void slotReset();
+  void openSelectedPage(int dex);
   // The page rule of page dex for one slot (the rule of the tab pages, not the enable pass).
-  static bool _shownOnPage(const MasterData::Param& p, int dex);
+  static bool shownOnPage(const MasterData::Param& p, int dex);
 
-  eng::ObjectRef slotOriginal;
-  std::vector<eng::Ref<RosterSlot>> succubusAttributeLsit;
-  int pageIndex = 0;
-  int inSummoningId = 0;
-  eng::ObjectRef NoBottomTab;
-  eng::ObjectRef FireBottomTab;
-  eng::ObjectRef WindBottomTab;
-  eng::ObjectRef WaterBottomTab;
-  eng::ObjectRef OtherBottomTab;
+  eng::ObjectRef slotOriginal_;
+  std::vector<eng::Ref<RosterSlot>> succubusAttributeLsit_;
+  int pageIndex_ = 0;
+  int inSummoningId_ = 0;
+  eng::ObjectRef noBottomTab_;
+  eng::ObjectRef fireBottomTab_;
+  eng::ObjectRef windBottomTab_;
+  eng::ObjectRef waterBottomTab_;
+  eng::ObjectRef otherBottomTab_;
 };

@@ -8,5 +8,5 @@
 
 class SuccubusFigures : public eng::ComponentT<SuccubusFigures> {
  public:
-  std::vector<eng::ObjectRef> SuccubusAnimeList;
+  std::vector<eng::ObjectRef> succubusAnimeList;
 };

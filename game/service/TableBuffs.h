@@ -7,25 +7,25 @@
 class TableBuffs : public eng::ComponentT<TableBuffs> {
  public:
   // money
-  float DrinkBack = 0;
-  float Designation = 0;
-  float Chip = 0;
+  float drinkBack = 0;
+  float designation = 0;
+  float chip = 0;
   // attribute
-  int FireProtection = 0;
-  int WindProtection = 0;
-  int WaterProtection = 0;
-  int YouColorMe = 0;
+  int fireProtection = 0;
+  int windProtection = 0;
+  int waterProtection = 0;
+  int youColorMe = 0;
   // look
-  float Makeover = 0;
-  float Makeup = 0;
-  float DevilAura = 0;
+  float makeover = 0;
+  float makeup = 0;
+  float devilAura = 0;
   // time
-  int Charm = 0;
-  int CharmWhip = 0;
-  int AllSuck = 0;
+  int charm = 0;
+  int charmWhip = 0;
+  int allSuck = 0;
 
-  float MoneyMagnificationTotal() const { return DrinkBack + Designation + Chip; }
-  void MagnificationReset() { DrinkBack = Designation = Chip = 0; }
-  int PhenomenalHours() const { return Charm + CharmWhip + AllSuck; }
-  void HoursDecreaseReset() { Charm = CharmWhip = AllSuck = 0; }
+  float moneyMagnificationTotal() const { return drinkBack + designation + chip; }
+  void magnificationReset() { drinkBack = designation = chip = 0; }
+  int phenomenalHours() const { return charm + charmWhip + allSuck; }
+  void hoursDecreaseReset() { charm = charmWhip = allSuck = 0; }
 };

@@ -9,6 +9,6 @@
 
 class AdventurerFigures : public eng::ComponentT<AdventurerFigures> {
  public:
-  std::vector<eng::ObjectRef> AdventurerWalkAnimeList;
-  std::vector<eng::ObjectRef> AdventurerSitAnimeList;
+  std::vector<eng::ObjectRef> adventurerWalkAnimeList;
+  std::vector<eng::ObjectRef> adventurerSitAnimeList;
 };

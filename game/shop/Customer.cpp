@@ -39,8 +39,8 @@ eng::Animator* figureAnimator(eng::Object* first) {
 }
 
 float seVolume() {
-  UserData* ud = UserData::Instance();
-  return ud && !ud->Player.empty() ? float(ud->Player[0].number2) : 0.f;
+  UserData* ud = UserData::instance();
+  return ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f;
 }
 
 // A clone of list[index] below parent, or none (with one line on stderr) when the index runs
@@ -58,105 +58,105 @@ eng::Object* cloneFigure(eng::Runtime& rt, const std::vector<eng::ObjectRef>& li
 
 }  // namespace
 
-void Customer::_playEffect(const std::string& key) {
-  AudioUtil::PlayEffect(runtime(), key, seVolume());
+void Customer::playEffect(const std::string& key) {
+  AudioUtil::playEffect(runtime(), key, seVolume());
 }
 
-void Customer::SetGuestInitial(MasterData::Param* customerdata) {
+void Customer::setGuestInitial(MasterData::Param* customerdata) {
   eng::Object* self = object();
-  GetMoneyObj = self->find("GetMoneyAnimation");
-  setShown(GetMoneyObj, false);
-  CustomerParam = customerdata;
-  if (!CustomerParam) return;
-  const MasterData::Param& row = *CustomerParam;
+  getMoneyObj_ = self->find("GetMoneyAnimation");
+  setShown(getMoneyObj_, false);
+  customerParam = customerdata;
+  if (!customerParam) return;
+  const MasterData::Param& row = *customerParam;
 
   setText(self->find("NmaeArea/NameText"), row.name + "Lv." + std::to_string(row.cost));
   if (eng::Object* icon = self->find("NmaeArea/AttributeImage"))
     if (auto* img = icon->getComponent<eng::Image>()) {
-      if (row.attribute >= 0 && row.attribute < int(AdventurerAttribute.size()))
-        img->sprite = AdventurerAttribute[row.attribute];
+      if (row.attribute >= 0 && row.attribute < int(adventurerAttribute.size()))
+        img->sprite = adventurerAttribute[row.attribute];
       else
         std::fprintf(stderr, "customer: no icon for attribute %d; icon left as it was\n",
                      row.attribute);
     }
 
-  staminaText = self->find("StaminaText");
-  setText(staminaText.get(),
+  staminaText_ = self->find("StaminaText");
+  setText(staminaText_.get(),
           std::to_string(row.stamina_now) + " / " + std::to_string(row.stamina_now));
-  staminaBar = self->find("StaminaBar");
+  staminaBar_ = self->find("StaminaBar");
 
-  collectionIconObj = self->find("RecoveryIcon");
-  setShown(collectionIconObj, false);
+  collectionIconObj_ = self->find("RecoveryIcon");
+  setShown(collectionIconObj_, false);
 
   if (eng::Object* holder = self->find("AnimaAdventurerList"))
     if (auto* anime = holder->getComponent<AdventurerFigures>()) {
-      adventurerWalkList = anime->AdventurerWalkAnimeList;
-      adventurerSitList = anime->AdventurerSitAnimeList;
+      adventurerWalkList_ = anime->adventurerWalkAnimeList;
+      adventurerSitList_ = anime->adventurerSitAnimeList;
     }
-  animeWalkObj = cloneFigure(runtime(), adventurerWalkList, row.skill_limit, self, "walking");
-  animeSitObj = cloneFigure(runtime(), adventurerSitList, row.skill_limit, self, "seated");
-  setShown(animeSitObj, false);
+  animeWalkObj_ = cloneFigure(runtime(), adventurerWalkList_, row.skill_limit, self, "walking");
+  animeSitObj_ = cloneFigure(runtime(), adventurerSitList_, row.skill_limit, self, "seated");
+  setShown(animeSitObj_, false);
 
-  coinEf = self->find("ShineEf");
-  setShown(coinEf, false);
-  if (coinEf) {
+  coinEf_ = self->find("ShineEf");
+  setShown(coinEf_, false);
+  if (coinEf_) {
     const char* names[4] = {"GetGoldEf", "GetSilverEf", "GetCopperEf", "GetCoinEf"};
-    for (int k = 0; k < 4; ++k) coinObjList[k] = coinEf->find(names[k]);
+    for (int k = 0; k < 4; ++k) coinObjList_[k] = coinEf_->find(names[k]);
   }
 
-  if (IsSkillHolder) setShown(shineEffect, true);
-  setShown(staminaText, false);
-  setShown(staminaBar, false);
+  if (isSkillHolder) setShown(shineEffect, true);
+  setShown(staminaText_, false);
+  setShown(staminaBar_, false);
 }
 
 void Customer::awake() {
   eng::Runtime& rt = runtime();
-  mainCanvas = rt.find("MainCanvas");
-  if (eng::Object* door = rt.find("Door")) Door = door->getComponent<eng::Image>();
+  mainCanvas_ = rt.find("MainCanvas");
+  if (eng::Object* door = rt.find("Door")) door_ = door->getComponent<eng::Image>();
 }
 
 void Customer::onEnable() {
   if (paymentFlag) {
     // The floor was left while the payment was under way, which stopped it: finish it now with
     // the amount computed at the press, so that no gold is lost and the table is freed.
-    if (!paid_) _finishPayment();
+    if (!paid_) finishPayment();
     return;
   }
-  if (elapsedTime != eng::kDateTimeMin) {
-    secondsAway = float(eng::wholeSecondsBetween(elapsedTime, runtime().now()));
-    startRoutine(_staminaSubtraction());
+  if (elapsedTime_ != eng::kDateTimeMin) {
+    secondsAway_ = float(eng::wholeSecondsBetween(elapsedTime_, runtime().now()));
+    startRoutine(staminaSubtraction());
     // Shown again, the seated figure starts from its waiting pose; she is still being served.
-    if (eng::Animator* anim = figureAnimator(SitObj.get())) anim->play("enjoy");
+    if (eng::Animator* anim = figureAnimator(sitObj_.get())) anim->play("enjoy");
   }
 }
 
 void Customer::onApplicationPause(bool paused) {
-  if (!paused && InService) inGame = true;
+  if (!paused && inService_) inGame_ = true;
 }
 
 bool Customer::receive(const std::string& message) {
-  if (message == "EventCollectionDown") return EventCollectionDown(), true;
+  if (message == "EventCollectionDown") return eventCollectionDown(), true;
   return false;
 }
 
-void Customer::MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
-  if (Door) Door->setEnabled(false);
-  AudioUtil* audio = AudioUtil::Instance(runtime());
-  if (audio) audio->Play("DOOR_OPEN_SE", AudioUtil::AudioType::SE, nullptr, false, false);
+void Customer::moveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
+  if (door_) door_->setEnabled(false);
+  AudioUtil* audio = AudioUtil::instance(runtime());
+  if (audio) audio->play("DOOR_OPEN_SE", AudioUtil::AudioType::SE, nullptr, false, false);
   const int welcome = runtime().random().range(1, 3);
   if (audio) {
-    audio->Play("irassyaimase" + std::to_string(welcome), AudioUtil::AudioType::SE, nullptr, false,
+    audio->play("irassyaimase" + std::to_string(welcome), AudioUtil::AudioType::SE, nullptr, false,
                 false);
-    audio->SetSeVolume(seVolume());
+    audio->setSeVolume(seVolume());
   }
 
-  setShown(animeWalkObj, true);
-  if (animeWalkObj)
-    if (eng::Animator* anim = figureAnimator(animeWalkObj->child(0))) anim->play("walk");
-  _startMoveTween(endPos, tableObj);
+  setShown(animeWalkObj_, true);
+  if (animeWalkObj_)
+    if (eng::Animator* anim = figureAnimator(animeWalkObj_->child(0))) anim->play("walk");
+  startMoveTween(endPos, tableObj);
 }
 
-void Customer::_startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
+void Customer::startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
   eng::Object* self = object();
   self->setAnchoredPosition({self->anchoredPosition().x, 400});
   eng::Sequence seq(runtime());
@@ -164,105 +164,105 @@ void Customer::_startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
       .append(eng::moveLocalX(self, endPos.x * 0.5f, kWalkAcrossSeconds));
   eng::Ref<Customer> me(this);
   seq.onComplete([me, tableObj] {
-    if (me) me->_arrive(tableObj);
+    if (me) me->arrive(tableObj);
   });
 }
 
-void Customer::_arrive(eng::ObjectRef tableObj) {
+void Customer::arrive(eng::ObjectRef tableObj) {
   setShown(tableObj, true);
-  if (Door) Door->setEnabled(true);
-  _playEffect("DOOR_CLOSE_SE");
-  setShown(animeWalkObj, false);
-  setShown(animeSitObj, true);
-  SitObj = animeSitObj ? animeSitObj->child(0) : nullptr;
-  if (eng::Animator* anim = figureAnimator(SitObj.get())) anim->play("sad");
-  if (TableNum % 2 == 1 && animeSitObj) {
-    eng::Vec3 r = animeSitObj->localRotation();
-    animeSitObj->setLocalRotation({r.x, r.y + 180, r.z});
+  if (door_) door_->setEnabled(true);
+  playEffect("DOOR_CLOSE_SE");
+  setShown(animeWalkObj_, false);
+  setShown(animeSitObj_, true);
+  sitObj_ = animeSitObj_ ? animeSitObj_->child(0) : nullptr;
+  if (eng::Animator* anim = figureAnimator(sitObj_.get())) anim->play("sad");
+  if (tableNum % 2 == 1 && animeSitObj_) {
+    eng::Vec3 r = animeSitObj_->localRotation();
+    animeSitObj_->setLocalRotation({r.x, r.y + 180, r.z});
   }
 }
 
-void Customer::StartHaveBeenServed(DropSlot* obj) {
-  elapsedTime = runtime().now();
-  if (SitObj)
-    if (auto* anim = SitObj->getComponent<eng::Animator>()) anim->play("enjoy");
-  succubusObj = obj;
-  startRoutine(_staminaSubtraction());
+void Customer::startHaveBeenServed(DropSlot* obj) {
+  elapsedTime_ = runtime().now();
+  if (sitObj_)
+    if (auto* anim = sitObj_->getComponent<eng::Animator>()) anim->play("enjoy");
+  succubusObj_ = obj;
+  startRoutine(staminaSubtraction());
 }
 
-TableBuffs* Customer::_hub() const {
-  return succubusObj ? succubusObj->object()->getComponent<TableBuffs>() : nullptr;
+TableBuffs* Customer::tableBuffs() const {
+  return succubusObj_ ? succubusObj_->object()->getComponent<TableBuffs>() : nullptr;
 }
 
-eng::Routine Customer::_staminaSubtraction() {
-  if (!CustomerParam) co_return;
-  setShown(staminaText, true);
-  setShown(staminaBar, true);
-  const int total = CustomerParam->stamina_now;
+eng::Routine Customer::staminaSubtraction() {
+  if (!customerParam) co_return;
+  setShown(staminaText_, true);
+  setShown(staminaBar_, true);
+  const int total = customerParam->stamina_now;
   float nowStamina = float(total);
-  const int decreaseStamina = succubusObj && succubusObj->SuccubusParam
-                                  ? succubusObj->SuccubusParam->stamina_magnification
+  const int decreaseStamina = succubusObj_ && succubusObj_->succubusParam
+                                  ? succubusObj_->succubusParam->stamina_magnification
                                   : 0;
   nowStamina -= float(decreaseStamina);
   if (decreaseStamina > 1) {
-    TimeSavingObj = object()->find("TimeSavingText");
-    setShown(TimeSavingObj, true);
-    setText(TimeSavingObj.get(), "-" + std::to_string(decreaseStamina) + "秒時短");
+    timeSavingObj_ = object()->find("TimeSavingText");
+    setShown(timeSavingObj_, true);
+    setText(timeSavingObj_.get(), "-" + std::to_string(decreaseStamina) + "秒時短");
   }
-  nowStamina -= secondsAway;
-  InService = true;
+  nowStamina -= secondsAway_;
+  inService_ = true;
 
   eng::Object* barObj = object()->find("StaminaBar/BarImage");
   eng::Ref<eng::Image> bar = barObj ? barObj->getComponent<eng::Image>() : nullptr;
   for (bool first = true;; first = false) {
     if (!first) nowStamina -= kServiceStep;
     if (nowStamina < 0) {
-      setShown(collectionIconObj, true);
-      setShown(staminaText, false);
-      setShown(staminaBar, false);
+      setShown(collectionIconObj_, true);
+      setShown(staminaText_, false);
+      setShown(staminaBar_, false);
       co_return;
     }
-    if (Startup* startup = Startup::Instance(); startup && startup->ServiceSkip) nowStamina -= 100;
-    if (TableBuffs* hub = _hub(); hub && hub->PhenomenalHours() > 0) {
-      nowStamina -= float(hub->PhenomenalHours());
-      hub->HoursDecreaseReset();
+    if (Startup* startup = Startup::instance(); startup && startup->serviceSkip) nowStamina -= 100;
+    if (TableBuffs* hub = tableBuffs(); hub && hub->phenomenalHours() > 0) {
+      nowStamina -= float(hub->phenomenalHours());
+      hub->hoursDecreaseReset();
     }
-    if (inGame && InService) {
-      if (UserData* ud = UserData::Instance()) nowStamina -= float(ud->TimeInGround);
-      inGame = false;
+    if (inGame_ && inService_) {
+      if (UserData* ud = UserData::instance()) nowStamina -= float(ud->timeInGround);
+      inGame_ = false;
     }
-    setText(staminaText.get(),
+    setText(staminaText_.get(),
             std::to_string(total) + " / " + std::to_string(static_cast<int>(nowStamina)));
     if (bar && total != 0) bar->setFillAmount(nowStamina / float(total));
     co_await eng::WaitForSecondsRealtime{kServiceStep};
   }
 }
 
-void Customer::EventCollectionDown() {
+void Customer::eventCollectionDown() {
   if (paymentFlag) return;
-  startRoutine(_collectMoney());
+  startRoutine(collectMoney());
   paymentFlag = true;
 }
 
-eng::Routine Customer::_collectMoney() {
+eng::Routine Customer::collectMoney() {
   eng::Runtime& rt = runtime();
   eng::Random& random = rt.random();
   const int welcome = random.range(1, 3);
-  _playEffect("arigatou-gozaimasu" + std::to_string(welcome));
+  playEffect("arigatou-gozaimasu" + std::to_string(welcome));
 
-  const int coinCount = CustomerParam ? CustomerParam->money : 0;
-  coinCounterLits = {(coinCount / 100000) % 10, (coinCount / 10000) % 10, (coinCount / 1000) % 10,
-                     (coinCount / 100) % 10};
+  const int coinCount = customerParam ? customerParam->money : 0;
+  coinCounterLits_ = {(coinCount / 100000) % 10, (coinCount / 10000) % 10, (coinCount / 1000) % 10,
+                      (coinCount / 100) % 10};
   const float effTimeJump = 1.0f;
   const float effTimeMove = 0.5f;
-  _playEffect("MONEY_DROP_SE");
+  playEffect("MONEY_DROP_SE");
 
   eng::Vec2 canvasMin{}, canvasMax{};
-  if (mainCanvas) mainCanvas->worldRect(canvasMin, canvasMax);
+  if (mainCanvas_) mainCanvas_->worldRect(canvasMin, canvasMax);
   for (int k = 0; k < 4; ++k) {
-    for (int i = 0; i < coinCounterLits[k]; ++i) {
-      if (!coinObjList[k]) break;
-      eng::Object* coin = rt.instantiate(*coinObjList[k], object(), false);
+    for (int i = 0; i < coinCounterLits_[k]; ++i) {
+      if (!coinObjList_[k]) break;
+      eng::Object* coin = rt.instantiate(*coinObjList_[k], object(), false);
       const eng::Vec3 p = coin->localPosition();
       const float dx = random.range(-200.f, 200.f);
       const float dy = random.range(-60.f, 60.f);
@@ -273,71 +273,71 @@ eng::Routine Customer::_collectMoney() {
     }
   }
 
-  DropSlot* server = succubusObj.get();
-  MasterData::Param* serving = server ? server->SuccubusParam : nullptr;
-  if (IsSkillHolder) {
-    setShown(SkillItem, true);
-    _playEffect("SKILL_GET_SE");
+  DropSlot* server = succubusObj_.get();
+  MasterData::Param* serving = server ? server->succubusParam : nullptr;
+  if (isSkillHolder) {
+    setShown(skillItem, true);
+    playEffect("SKILL_GET_SE");
     if (serving && serving->skill_now <= 2 && serving->skill_limit != 0) {
       ++serving->skill_now;
-      if (UserData* ud = UserData::Instance()) ud->SetSaveSuccubus();
+      if (UserData* ud = UserData::instance()) ud->setSaveSuccubus();
     }
   }
 
   eng::Object* up = object();
   for (int i = 0; i < 3 && up; ++i) up = up->parent();
-  _parent = up;
-  succubusParam = serving;
+  parent_ = up;
+  succubusParam_ = serving;
 
   float attributeMagnification = 1.0f;
   int winOrLoss = 0;
-  const int s = succubusParam ? succubusParam->attribute : 0;
-  const int c = CustomerParam ? CustomerParam->attribute : 0;
+  const int s = succubusParam_ ? succubusParam_->attribute : 0;
+  const int c = customerParam ? customerParam->attribute : 0;
   if (s != 0 && c != 0) winOrLoss = (c + 3 - s) % 3;
   if (winOrLoss == 2) attributeMagnification = 0.5f;
   if (winOrLoss == 1) attributeMagnification = 1.5f;
   if (s == 4) attributeMagnification = 1.5f;
-  TableBuffs* hub = _hub();
-  if (hub && (hub->FireProtection == 1 || hub->WindProtection == 1 || hub->WaterProtection == 1 ||
-              hub->YouColorMe == 4))
+  TableBuffs* hub = tableBuffs();
+  if (hub && (hub->fireProtection == 1 || hub->windProtection == 1 || hub->waterProtection == 1 ||
+              hub->youColorMe == 4))
     attributeMagnification = 1.5f;
 
   // Single precision, in this order, truncated: the amounts players see depend on it.
-  const float moneyFactor = succubusParam ? succubusParam->money_magnification : 0.f;
+  const float moneyFactor = succubusParam_ ? succubusParam_->money_magnification : 0.f;
   float amount = static_cast<float>(coinCount) * moneyFactor;
   amount = amount * attributeMagnification;
-  totalAmount = static_cast<int>(amount);
+  totalAmount_ = static_cast<int>(amount);
 
   if (hub) {
-    const float skillMagnification = hub->MoneyMagnificationTotal();
+    const float skillMagnification = hub->moneyMagnificationTotal();
     if (skillMagnification >= 1.0f) {
-      hub->MagnificationReset();
-      totalAmount = static_cast<int>(skillMagnification) * totalAmount;
+      hub->magnificationReset();
+      totalAmount_ = static_cast<int>(skillMagnification) * totalAmount_;
     }
   }
 
-  setShown(GetMoneyObj, true);
-  if (GetMoneyObj) {
-    setText(GetMoneyObj->find("MoneyAnimationText"), "+" + std::to_string(coinCount));
+  setShown(getMoneyObj_, true);
+  if (getMoneyObj_) {
+    setText(getMoneyObj_->find("MoneyAnimationText"), "+" + std::to_string(coinCount));
     std::string boost = " ";
-    if (coinCount < totalAmount) boost = "+" + std::to_string(totalAmount);
-    if (totalAmount < coinCount) boost = "-" + std::to_string(totalAmount);
-    setText(GetMoneyObj->find("MoneyBoostAnimationText"), boost);
+    if (coinCount < totalAmount_) boost = "+" + std::to_string(totalAmount_);
+    if (totalAmount_ < coinCount) boost = "-" + std::to_string(totalAmount_);
+    setText(getMoneyObj_->find("MoneyBoostAnimationText"), boost);
   }
 
   co_await eng::WaitForSeconds{effTimeJump + effTimeMove};
-  _finishPayment();
+  finishPayment();
 }
 
-void Customer::_finishPayment() {
+void Customer::finishPayment() {
   paid_ = true;
-  if (_parent) {
-    if (auto* ctrl = _parent->getComponent<MainGameCtrl>()) ctrl->bankPayment(totalAmount);
-    if (auto* tab = _parent->getComponent<RosterTabs>())
-      tab->BottomSlotOpen(TableNum, succubusParam);
+  if (parent_) {
+    if (auto* ctrl = parent_->getComponent<MainGameCtrl>()) ctrl->bankPayment(totalAmount_);
+    if (auto* tab = parent_->getComponent<RosterTabs>())
+      tab->bottomSlotOpen(tableNum, succubusParam_);
   }
-  _playEffect("MONEY_GET_SE");
-  coinCounterLits = {0, 0, 0, 0};
+  playEffect("MONEY_GET_SE");
+  coinCounterLits_ = {0, 0, 0, 0};
   object()->destroy();
-  if (succubusObj) succubusObj->DestroyParamData();
+  if (succubusObj_) succubusObj_->destroyParamData();
 }

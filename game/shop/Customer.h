@@ -23,29 +23,29 @@ class TableBuffs;
 class Customer : public eng::ComponentT<Customer> {
  public:
   // The adventurer's live Brave row.
-  MasterData::Param* CustomerParam = nullptr;
-  int TableNum = 0;
+  MasterData::Param* customerParam = nullptr;
+  int tableNum = 0;
   // The payment has been started (a second press does nothing).
   bool paymentFlag = false;
   // Glow shown on a customer that carries a skill item.
   eng::ObjectRef shineEffect;
-  bool IsSkillHolder = false;
+  bool isSkillHolder = false;
   // Shown at the payment of a skill-item carrier.
-  eng::ObjectRef SkillItem;
+  eng::ObjectRef skillItem;
   // Attribute icons (sprite keys), by attribute 0..4.
-  std::vector<std::string> AdventurerAttribute;
+  std::vector<std::string> adventurerAttribute;
 
   // Labels, icons and figures; runs while the clone is still inactive.
-  void SetGuestInitial(MasterData::Param* customerdata);
+  void setGuestInitial(MasterData::Param* customerdata);
   // The walk from the door to the table whose drop slot is tableObj, at local position endPos.
-  void MoveCustomer(eng::Vec3 endPos, eng::Object* tableObj);
+  void moveCustomer(eng::Vec3 endPos, eng::Object* tableObj);
   // Service starts at the table: the countdown runs.
-  void StartHaveBeenServed(DropSlot* obj);
+  void startHaveBeenServed(DropSlot* obj);
   // The press on the payment icon: starts the payment once.
-  void EventCollectionDown();
+  void eventCollectionDown();
 
   // Coins of each kind for the payment under way (gold, silver, copper, plain).
-  const std::array<int, 4>& coinCounts() const { return coinCounterLits; }
+  const std::array<int, 4>& coinCounts() const { return coinCounterLits_; }
 
   void awake() override;
   void onEnable() override;
@@ -53,41 +53,41 @@ class Customer : public eng::ComponentT<Customer> {
   bool receive(const std::string& message) override;
 
  private:
-  void _startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj);
-  void _arrive(eng::ObjectRef tableObj);
-  eng::Routine _staminaSubtraction();
-  eng::Routine _collectMoney();
+  void startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj);
+  void arrive(eng::ObjectRef tableObj);
+  eng::Routine staminaSubtraction();
+  eng::Routine collectMoney();
   // Steps that end a payment: the money to the register, the roster slot and the table freed,
   // the customer removed and the drop slot cleared.
-  void _finishPayment();
-  TableBuffs* _hub() const;
-  void _playEffect(const std::string& key);
+  void finishPayment();
+  TableBuffs* tableBuffs() const;
+  void playEffect(const std::string& key);
 
-  eng::ObjectRef collectionIconObj;
-  eng::ObjectRef coinEf;
-  std::array<eng::ObjectRef, 4> coinObjList;
-  eng::Ref<DropSlot> succubusObj;
-  eng::DateTime elapsedTime = eng::kDateTimeMin;
-  float secondsAway = 0;
-  eng::ObjectRef staminaText;
-  eng::ObjectRef staminaBar;
-  eng::ObjectRef mainCanvas;
-  eng::Ref<eng::Image> Door;
-  eng::ObjectRef GetMoneyObj;
-  eng::ObjectRef SitObj;
-  std::vector<eng::ObjectRef> adventurerWalkList;
-  std::vector<eng::ObjectRef> adventurerSitList;
-  eng::ObjectRef animeWalkObj;
-  eng::ObjectRef animeSitObj;
-  eng::ObjectRef TimeSavingObj;
-  std::array<int, 4> coinCounterLits{};
-  bool inGame = false;
-  bool InService = false;
+  eng::ObjectRef collectionIconObj_;
+  eng::ObjectRef coinEf_;
+  std::array<eng::ObjectRef, 4> coinObjList_;
+  eng::Ref<DropSlot> succubusObj_;
+  eng::DateTime elapsedTime_ = eng::kDateTimeMin;
+  float secondsAway_ = 0;
+  eng::ObjectRef staminaText_;
+  eng::ObjectRef staminaBar_;
+  eng::ObjectRef mainCanvas_;
+  eng::Ref<eng::Image> door_;
+  eng::ObjectRef getMoneyObj_;
+  eng::ObjectRef sitObj_;
+  std::vector<eng::ObjectRef> adventurerWalkList_;
+  std::vector<eng::ObjectRef> adventurerSitList_;
+  eng::ObjectRef animeWalkObj_;
+  eng::ObjectRef animeSitObj_;
+  eng::ObjectRef timeSavingObj_;
+  std::array<int, 4> coinCounterLits_{};
+  bool inGame_ = false;
+  bool inService_ = false;
 
   // The payment computed at the press, kept so that a payment cut short by leaving the floor
   // is finished with the same amount.
-  int totalAmount = 0;
-  MasterData::Param* succubusParam = nullptr;
-  eng::ObjectRef _parent;
+  int totalAmount_ = 0;
+  MasterData::Param* succubusParam_ = nullptr;
+  eng::ObjectRef parent_;
   bool paid_ = false;
 };

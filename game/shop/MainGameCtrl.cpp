@@ -24,7 +24,7 @@
 namespace {
 
 MasterData::Param& player() {
-  return UserData::Instance()->Player[0];
+  return UserData::instance()->player[0];
 }
 
 eng::ObjectRef findAndHide(eng::Runtime& rt, const char* name) {
@@ -68,150 +68,151 @@ eng::Object* findBelow(eng::Object* o, std::string_view name) {
 
 void MainGameCtrl::awake() {
   eng::Runtime& rt = runtime();
-  loadingObj = rt.find("LoadingCanvas");
-  sideMenu = rt.find("SideMenu");
-  menuSidebar = sideMenu ? sideMenu->getComponent<MenuSidebar>() : nullptr;
-  stageClear = findAndHide(rt, "StageClearBoard");
-  skillCircle = findAndHide(rt, "SkillCircle");
-  MaskWindow = findAndHide(rt, "MaskWindow");
+  loadingObj_ = rt.find("LoadingCanvas");
+  sideMenu_ = rt.find("SideMenu");
+  menuSidebar_ = sideMenu_ ? sideMenu_->getComponent<MenuSidebar>() : nullptr;
+  stageClear_ = findAndHide(rt, "StageClearBoard");
+  skillCircle_ = findAndHide(rt, "SkillCircle");
+  maskWindow_ = findAndHide(rt, "MaskWindow");
 
-  dialogSlidingClassl = TutorialDialog ? TutorialDialog->getComponent<::TutorialDialog>() : nullptr;
-  dialogNewCharaClassl =
-      DialogNewChara ? DialogNewChara->getComponent<NewAdventurerDialog>() : nullptr;
-  dialogNewSuccubus =
-      NewSuccubusDialog ? NewSuccubusDialog->getComponent<::NewSuccubusDialog>() : nullptr;
+  dialogSlidingClassl_ =
+      tutorialDialog ? tutorialDialog->getComponent<::TutorialDialog>() : nullptr;
+  dialogNewCharaClassl_ =
+      dialogNewChara ? dialogNewChara->getComponent<NewAdventurerDialog>() : nullptr;
+  dialogNewSuccubus_ =
+      newSuccubusDialog ? newSuccubusDialog->getComponent<::NewSuccubusDialog>() : nullptr;
 
-  _setOpenAlready();
+  setOpenAlready();
 }
 
 void MainGameCtrl::onEnable() {
-  _setOpenAlready();
-  if (loadingObj)
-    if (auto* image = loadingObj->getComponent<eng::Image>()) image->setEnabled(false);
-  _currentStage();
-  _setTopBar();
-  _leaveHoursAddition();
-  _stageFrameChange();
+  setOpenAlready();
+  if (loadingObj_)
+    if (auto* image = loadingObj_->getComponent<eng::Image>()) image->setEnabled(false);
+  currentStage();
+  setTopBar();
+  leaveHoursAddition();
+  stageFrameChange();
 }
 
 void MainGameCtrl::start() {
-  _setCustomerInfo();
-  _setSofa();
-  _setShopInitialization();
-  _setTopBar();
-  if (dialogNewCharaClassl) dialogNewCharaClassl->IsClosed = true;
+  setCustomerInfo();
+  setSofa();
+  setShopInitialization();
+  setTopBar();
+  if (dialogNewCharaClassl_) dialogNewCharaClassl_->isClosed = true;
 }
 
 void MainGameCtrl::update() {
-  _hasStopInRestaurantCounter();
-  _customerCounter();
-  _staminaRecoveryCounter();
-  _priceClearCheck();
+  hasStopInRestaurantCounter();
+  customerCounter();
+  staminaRecoveryCounter();
+  priceClearCheck();
   newSuccubus();
   // The tutorial is left out on purpose: it draws its own backdrop.
-  if (dialogClosed(NewSuccubusDialog) && dialogClosed(DialogNewChara))
-    if (MaskWindow) MaskWindow->setActive(false);
+  if (dialogClosed(newSuccubusDialog) && dialogClosed(dialogNewChara))
+    if (maskWindow_) maskWindow_->setActive(false);
 }
 
 void MainGameCtrl::onApplicationPause(bool paused) {
   if (paused) return;
   // The store has measured the time away on this same resume (it is resumed first).
-  secondsAway = UserData::Instance()->TimeInGround;
-  if (secondsAway >= staminaTimeReset) player().stamina_now += secondsAway / 30;
+  secondsAway_ = UserData::instance()->timeInGround;
+  if (secondsAway_ >= staminaTimeReset_) player().stamina_now += secondsAway_ / 30;
 }
 
 // --- operations for the service and the payment ---
 
-Customer* MainGameCtrl::CustomerAcquisition(int num, eng::Object* succuObj) {
+Customer* MainGameCtrl::customerAcquisition(int num, eng::Object* succuObj) {
   (void)succuObj;
-  if (num < 0 || num >= int(customersObjList.size())) return nullptr;
-  eng::Object* customer = customersObjList[num].get();
+  if (num < 0 || num >= int(customersObjList_.size())) return nullptr;
+  eng::Object* customer = customersObjList_[num].get();
   return customer ? customer->getComponent<Customer>() : nullptr;
 }
 
-Customer* MainGameCtrl::CustomerStart(int num, eng::Object* succuObj) {
-  if (num < 0 || num >= int(customersObjList.size())) return nullptr;
-  const auto& states = ImageListData::Instance()->TableStateList;
+Customer* MainGameCtrl::customerStart(int num, eng::Object* succuObj) {
+  if (num < 0 || num >= int(customersObjList_.size())) return nullptr;
+  const auto& states = ImageListData::instance()->tableStateList;
   if (num < int(tableImage.size()) && tableImage[num] && states.size() > 1)
     tableImage[num]->sprite = states[1];
-  succubusObjList[num] = succuObj;
-  if (RosterTabs) RosterTabs->BottomSlotHidden(succuObj);
-  Customer* customer = CustomerAcquisition(num, succuObj);
-  if (customer && succuObj) customer->StartHaveBeenServed(succuObj->getComponent<DropSlot>());
+  succubusObjList_[num] = succuObj;
+  if (rosterTabs) rosterTabs->bottomSlotHidden(succuObj);
+  Customer* customer = customerAcquisition(num, succuObj);
+  if (customer && succuObj) customer->startHaveBeenServed(succuObj->getComponent<DropSlot>());
   return customer;
 }
 
 void MainGameCtrl::bankPayment(int num) {
-  if (!statusObj) return;
+  if (!statusObj_) return;
   // Saturate rather than wrap: the status bar stops banking past 2,000,000,000 anyway.
-  statusObj->Money =
-      int(std::clamp<long long>(static_cast<long long>(statusObj->Money) + num, INT_MIN, INT_MAX));
-  statusObj->SaveMoney(num);
+  statusObj_->money =
+      int(std::clamp<long long>(static_cast<long long>(statusObj_->money) + num, INT_MIN, INT_MAX));
+  statusObj_->saveMoney(num);
 }
 
 // --- stage loop ---
 
-void MainGameCtrl::_priceClearCheck() {
-  if (openedStageList.empty() || !statusObj) return;
-  const MasterData::Param& stage = *openedStageList.back();
+void MainGameCtrl::priceClearCheck() {
+  if (openedStageList_.empty() || !statusObj_) return;
+  const MasterData::Param& stage = *openedStageList_.back();
   if (stage.id == kLastStageId) return;
-  if (statusObj->Money < stage.money || stageClearFlag) return;
-  stageClearFlag = true;
-  if (!stageClear) return;
-  stageClear->setActive(true);
-  if (eng::Object* text = findBelow(stageClear.get(), "StageClearText"))
+  if (statusObj_->money < stage.money || stageClearFlag_) return;
+  stageClearFlag_ = true;
+  if (!stageClear_) return;
+  stageClear_->setActive(true);
+  if (eng::Object* text = findBelow(stageClear_.get(), "StageClearText"))
     if (auto* label = text->getComponent<eng::Label>())
-      label->text = std::to_string(statusObj->Money) + "G\n 目標金額達成";
-  if (AudioUtil* audio = AudioUtil::Instance(runtime())) {
-    audio->SetSeVolume(float(player().number2));
-    audio->Play("CLEAR_SE", AudioUtil::AudioType::SE, nullptr, false, false);
+      label->text = std::to_string(statusObj_->money) + "G\n 目標金額達成";
+  if (AudioUtil* audio = AudioUtil::instance(runtime())) {
+    audio->setSeVolume(float(player().number2));
+    audio->play("CLEAR_SE", AudioUtil::AudioType::SE, nullptr, false, false);
   }
 }
 
-void MainGameCtrl::PushNextStageButton() {
-  openedStageList = CommonFunction::Instance()->OpenedStageData();
-  if (openedStageList.empty()) return;
-  int id = openedStageList.back()->id;
+void MainGameCtrl::pushNextStageButton() {
+  openedStageList_ = CommonFunction::instance()->openedStageData();
+  if (openedStageList_.empty()) return;
+  int id = openedStageList_.back()->id;
   if (id == kLastStageId) return;
-  CommonFunction* common = CommonFunction::Instance();
-  common->whereFromAdventureWithIs = std::string(SceneName(SceneType::main_game));
-  common->DoNotMove = false;
-  runtime().loadSceneAsync(SceneName(SceneType::adventure), eng::LoadMode::Single);
-  common->MoveAdventure(id, nullptr);
+  CommonFunction* common = CommonFunction::instance();
+  common->whereFromAdventureWithIs = std::string(sceneName(SceneType::main_game));
+  common->doNotMove = false;
+  runtime().loadSceneAsync(sceneName(SceneType::adventure), eng::LoadMode::Single);
+  common->moveAdventure(id, nullptr);
 }
 
-void MainGameCtrl::_currentStage() {
-  openedStageList = CommonFunction::Instance()->OpenedStageData();
+void MainGameCtrl::currentStage() {
+  openedStageList_ = CommonFunction::instance()->openedStageData();
   int id = currentStageId();
   MasterData::Param& p = player();
-  AudioUtil* audio = AudioUtil::Instance(runtime());
+  AudioUtil* audio = AudioUtil::instance(runtime());
   if (id == int(CommonFunction::StageName::opening)) {
-    PushNextStageButton();
+    pushNextStageButton();
   } else {
     for (const StageEntry& entry : kStageEntries) {
       if (entry.id != id) continue;
-      if (audio) audio->Play(entry.music, AudioUtil::AudioType::BGM, nullptr, false, true);
+      if (audio) audio->play(entry.music, AudioUtil::AudioType::BGM, nullptr, false, true);
       if (p.stamina_magnification == entry.from) {
         p.stamina_magnification = entry.to;
-        if (entry.tutorial) PlayTutorial();
+        if (entry.tutorial) playTutorial();
       }
     }
   }
-  if (audio) audio->SetBgmVolume(float(p.number1));
-  UserData::Instance()->SetSavePlayer();
+  if (audio) audio->setBgmVolume(float(p.number1));
+  UserData::instance()->setSavePlayer();
 }
 
-void MainGameCtrl::PlayTutorial() {
-  if (TutorialDialog) TutorialDialog->setActive(true);
+void MainGameCtrl::playTutorial() {
+  if (tutorialDialog) tutorialDialog->setActive(true);
   doNotEnterShop = true;
-  if (dialogSlidingClassl) dialogSlidingClassl->DialogInitializing();
+  if (dialogSlidingClassl_) dialogSlidingClassl_->dialogInitializing();
 }
 
-void MainGameCtrl::_leaveHoursAddition() {
+void MainGameCtrl::leaveHoursAddition() {
   long long e = 0;
   int a = 0;
-  if (menuSidebar && menuSidebar->HoursSaveNow != menuSidebar->HoursSaveMinValue) {
-    e = eng::wholeSecondsBetween(menuSidebar->HoursSaveNow, runtime().now());
+  if (menuSidebar_ && menuSidebar_->hoursSaveNow != menuSidebar_->hoursSaveMinValue) {
+    e = eng::wholeSecondsBetween(menuSidebar_->hoursSaveNow, runtime().now());
     if (e >= 1) {
       int n = 0;
       while (e > 0) {
@@ -221,78 +222,78 @@ void MainGameCtrl::_leaveHoursAddition() {
       a = n - 1;
     }
   }
-  staminaTime = float(30 + e);
+  staminaTime_ = float(30 + e);
   MasterData::Param& p = player();
   if (p.stamina_now < p.stamina_limit) {
     p.stamina_now += a;
   } else {
     p.stamina_now = p.stamina_limit;
-    staminaTime = 30;
+    staminaTime_ = 30;
   }
-  UserData::Instance()->SetSavePlayer();
+  UserData::instance()->setSavePlayer();
 }
 
 void MainGameCtrl::newSuccubus() {
-  for (MasterData::Param* s : OpenedSuccubusList) {
+  for (MasterData::Param* s : openedSuccubusList) {
     if (s->new_opening) continue;
-    if (!dialogClosed(NewSuccubusDialog) || !dialogClosed(TutorialDialog)) continue;
+    if (!dialogClosed(newSuccubusDialog) || !dialogClosed(tutorialDialog)) continue;
     doNotEnterShop = true;
-    if (dialogNewSuccubus) dialogNewSuccubus->Initialization(*s);
+    if (dialogNewSuccubus_) dialogNewSuccubus_->initialization(*s);
     s->new_opening = true;
-    UserData::Instance()->SetSaveSuccubus();
+    UserData::instance()->setSaveSuccubus();
   }
 }
 
 // --- floor steps ---
 
-void MainGameCtrl::_setOpenAlready() {
-  CommonFunction* common = CommonFunction::Instance();
-  openedAdventurePersonList = common->OpenedAdventurePersonData();
-  OpenedSuccubusList = common->OpenedSuccubusData();
-  openedStageList = common->OpenedStageData();
+void MainGameCtrl::setOpenAlready() {
+  CommonFunction* common = CommonFunction::instance();
+  openedAdventurePersonList_ = common->openedAdventurePersonData();
+  openedSuccubusList = common->openedSuccubusData();
+  openedStageList_ = common->openedStageData();
 }
 
-void MainGameCtrl::_setCustomerInfo() {
-  shopTimeReset = int(shopTime);
-  customerObj = runtime().find("CustomerIcon");
-  if (customerObj) customerObj->setActive(false);
+void MainGameCtrl::setCustomerInfo() {
+  shopTimeReset_ = int(shopTime_);
+  customerObj_ = runtime().find("CustomerIcon");
+  if (customerObj_) customerObj_->setActive(false);
 }
 
-void MainGameCtrl::_setSofa() {
+void MainGameCtrl::setSofa() {
   eng::Object* chairs = object()->find("MainField/ChairList");
   if (!chairs) return;
   int n = tableCount();
   for (int i = 0; i < int(chairs->childCount()); ++i) chairs->child(i)->setActive(i < n);
 }
 
-void MainGameCtrl::_setShopInitialization() {
+void MainGameCtrl::setShopInitialization() {
   eng::Object* slots = object()->find("MainField/DropSlot");
   if (!slots) return;
   int n = std::min(tableCount(), int(slots->childCount()));
   for (int i = 0; i < n; ++i) {
     eng::Object* slot = slots->child(i);
-    tableObj.emplace_back(slot);
-    tablePosition.push_back(slot->localPosition());
-    customersObjList.emplace_back();
-    succubusObjList.emplace_back();
-    if (auto* drop = slot->getComponent<DropSlot>()) drop->TableNum = i;
+    tableObj_.emplace_back(slot);
+    tablePosition_.push_back(slot->localPosition());
+    customersObjList_.emplace_back();
+    succubusObjList_.emplace_back();
+    if (auto* drop = slot->getComponent<DropSlot>()) drop->tableNum = i;
     slot->setActive(false);
   }
 }
 
-void MainGameCtrl::_setTopBar() {
+void MainGameCtrl::setTopBar() {
   eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj = bar ? bar->getComponent<StatusBar>() : nullptr;
-  if (statusObj) statusObj->SetStatus(openedStageList);
+  statusObj_ = bar ? bar->getComponent<StatusBar>() : nullptr;
+  if (statusObj_) statusObj_->setStatus(openedStageList_);
 }
 
-void MainGameCtrl::_stageFrameChange() {
+void MainGameCtrl::stageFrameChange() {
   int id = currentStageId();
   if (id == int(CommonFunction::StageName::opening)) return;
   eng::Object* field = object()->find("MainField");
   auto* image = field ? field->getComponent<eng::Image>() : nullptr;
   if (!image) return;
-  const auto& list = ImageListData::Instance()->ShopBackgroundImageList;
+  const auto& list = ImageListData::instance()->shopBackgroundImageList;
   int index = id - 2;
   if (index < 0 || index >= int(list.size())) {
     std::cerr << "shop floor: no background picture for stage id " << id
@@ -302,93 +303,93 @@ void MainGameCtrl::_stageFrameChange() {
   image->sprite = list[index];
 }
 
-void MainGameCtrl::_hasStopInRestaurantCounter() {
-  if (dialogClosed(TutorialDialog) && dialogClosed(DialogNewChara) &&
-      dialogClosed(NewSuccubusDialog)) {
+void MainGameCtrl::hasStopInRestaurantCounter() {
+  if (dialogClosed(tutorialDialog) && dialogClosed(dialogNewChara) &&
+      dialogClosed(newSuccubusDialog)) {
     doNotEnterShop = false;
-  } else if (MaskWindow) {
-    MaskWindow->setActive(true);
+  } else if (maskWindow_) {
+    maskWindow_->setActive(true);
   }
 }
 
-void MainGameCtrl::_customerCounter() {
+void MainGameCtrl::customerCounter() {
   if (doNotEnterShop) return;
-  shopTime -= runtime().time().deltaTime;
-  if (int(shopTime) <= 0) {
-    _enterShop();
-    shopTime = float(shopTimeReset);
+  shopTime_ -= runtime().time().deltaTime;
+  if (int(shopTime_) <= 0) {
+    enterShop();
+    shopTime_ = float(shopTimeReset_);
   }
 }
 
-void MainGameCtrl::_staminaRecoveryCounter() {
+void MainGameCtrl::staminaRecoveryCounter() {
   MasterData::Param& p = player();
-  eng::Label* label = statusObj ? statusObj->UpToStaminaRecovery.get() : nullptr;
+  eng::Label* label = statusObj_ ? statusObj_->upToStaminaRecovery.get() : nullptr;
   if (p.stamina_now >= p.stamina_limit) {
     if (label) label->text = "スタミナMAX";
     return;
   }
-  staminaTime = (staminaTime - runtime().time().deltaTime) - float(secondsAway);
-  secondsAway = 0;
-  if (label) label->text = "回復まで" + std::to_string(int(staminaTime)) + "秒";
-  if (int(staminaTime) <= 0) {
+  staminaTime_ = (staminaTime_ - runtime().time().deltaTime) - float(secondsAway_);
+  secondsAway_ = 0;
+  if (label) label->text = "回復まで" + std::to_string(int(staminaTime_)) + "秒";
+  if (int(staminaTime_) <= 0) {
     p.stamina_now += 1;
-    UserData::Instance()->SetSavePlayer();
-    staminaTime = float(staminaTimeReset);
+    UserData::instance()->setSavePlayer();
+    staminaTime_ = float(staminaTimeReset_);
   }
 }
 
-void MainGameCtrl::_enterShop() {
+void MainGameCtrl::enterShop() {
   eng::Object* container = object()->find("MainField/Customer");
-  if (!customerObj || !container) return;
+  if (!customerObj_ || !container) return;
   eng::Runtime& rt = runtime();
-  eng::Object* clone = rt.instantiate(*customerObj, container, false);
+  eng::Object* clone = rt.instantiate(*customerObj_, container, false);
 
-  int table = _isStateOfTable();
+  int table = isStateOfTable();
   // No arrival without a free table, nor without an adventurer who may come.
-  if (table < 0 || openedAdventurePersonList.empty()) {
+  if (table < 0 || openedAdventurePersonList_.empty()) {
     clone->destroy();
     return;
   }
 
   eng::Vec3 here = object()->worldPosition();
-  clone->setWorldPosition({here.x + float(customerPosX), here.y + float(customerPosY), 0});
+  clone->setWorldPosition({here.x + float(customerPosX_), here.y + float(customerPosY_), 0});
 
-  int pick = rt.random().range(0, int(openedAdventurePersonList.size()));
-  MasterData::Param* row = openedAdventurePersonList[pick];
+  int pick = rt.random().range(0, int(openedAdventurePersonList_.size()));
+  MasterData::Param* row = openedAdventurePersonList_[pick];
   if (!row->new_opening) {
-    if (dialogNewCharaClassl) dialogNewCharaClassl->NewCharacterInitialization(*row);
+    if (dialogNewCharaClassl_) dialogNewCharaClassl_->newCharacterInitialization(*row);
     doNotEnterShop = true;
     row->new_opening = true;
-    UserData::Instance()->SetSaveBrave();
+    UserData::instance()->setSaveBrave();
   }
 
   auto* customer = clone->getComponent<Customer>();
-  if (rt.random().range(0, 100) >= 75 && customer) customer->IsSkillHolder = true;
-  if (customer) customer->SetGuestInitial(row);
+  if (rt.random().range(0, 100) >= 75 && customer) customer->isSkillHolder = true;
+  if (customer) customer->setGuestInitial(row);
 
-  customersObjList[table] = clone;
+  customersObjList_[table] = clone;
   clone->setActive(true);
   if (customer) {
-    customer->TableNum = table;
-    customer->MoveCustomer(tablePosition[table], tableObj[table].get());
+    customer->tableNum = table;
+    customer->moveCustomer(tablePosition_[table], tableObj_[table].get());
   }
 }
 
-int MainGameCtrl::_isStateOfTable() {
-  int n = int(customersObjList.size());
-  bool anyFree = std::any_of(customersObjList.begin(), customersObjList.end(),
+int MainGameCtrl::isStateOfTable() {
+  int n = int(customersObjList_.size());
+  bool anyFree = std::any_of(customersObjList_.begin(), customersObjList_.end(),
                              [](const eng::ObjectRef& c) { return !c; });
   if (!anyFree) return -1;
   for (;;) {
     int r = runtime().random().range(0, n);
-    if (!customersObjList[r]) return r;
+    if (!customersObjList_[r]) return r;
   }
 }
 
 // --- helpers ---
 
 int MainGameCtrl::currentStageId() const {
-  return openedStageList.empty() ? 0 : openedStageList.back()->id;
+  return openedStageList_.empty() ? 0 : openedStageList_.back()->id;
 }
 
 int MainGameCtrl::tableCount() const {
@@ -408,8 +409,8 @@ int MainGameCtrl::tableCount() const {
 
 bool MainGameCtrl::dialogClosed(const eng::ObjectRef& dialog) const {
   if (!dialog) return true;
-  if (auto* d = dialog->getComponent<::TutorialDialog>()) return d->IsClosed;
-  if (auto* d = dialog->getComponent<NewAdventurerDialog>()) return d->IsClosed;
-  if (auto* d = dialog->getComponent<::NewSuccubusDialog>()) return d->IsClosed;
+  if (auto* d = dialog->getComponent<::TutorialDialog>()) return d->isClosed;
+  if (auto* d = dialog->getComponent<NewAdventurerDialog>()) return d->isClosed;
+  if (auto* d = dialog->getComponent<::NewSuccubusDialog>()) return d->isClosed;
   return true;
 }

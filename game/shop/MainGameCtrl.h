@@ -29,17 +29,17 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   // change screens while it is set.
   bool doNotEnterShop = false;
   // Opened succubi (live rows); the roster builds its slots from it.
-  std::vector<MasterData::Param*> OpenedSuccubusList;
+  std::vector<MasterData::Param*> openedSuccubusList;
   // Per table: the table picture whose sprite shows whether it is in service (set in the scene).
   std::vector<eng::Ref<eng::Image>> tableImage;
   // The bottom-tab roster (set in the scene).
-  eng::Ref<::RosterTabs> RosterTabs;
+  eng::Ref<::RosterTabs> rosterTabs;
   // The skill circle is open.
-  bool IsCircleOpening = false;
+  bool isCircleOpening = false;
   // The three dialog objects (set in the scene).
-  eng::ObjectRef TutorialDialog;
-  eng::ObjectRef DialogNewChara;
-  eng::ObjectRef NewSuccubusDialog;
+  eng::ObjectRef tutorialDialog;
+  eng::ObjectRef dialogNewChara;
+  eng::ObjectRef newSuccubusDialog;
 
   void awake() override;
   void onEnable() override;
@@ -48,65 +48,65 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   void onApplicationPause(bool paused) override;
 
   // The customer sitting at table `num`. `succuObj` is not used.
-  Customer* CustomerAcquisition(int num, eng::Object* succuObj);
+  Customer* customerAcquisition(int num, eng::Object* succuObj);
   // Starts service at table `num`; `succuObj` is that table's drop slot, already holding the
   // dropped succubus. Returns the customer served.
-  Customer* CustomerStart(int num, eng::Object* succuObj);
+  Customer* customerStart(int num, eng::Object* succuObj);
   // Banks a payment: the status bar's gold goes up by `num` and is saved.
   void bankPayment(int num);
   // The clear board's button (and the opening at once): plays the current stage's story.
-  void PushNextStageButton();
+  void pushNextStageButton();
   // Shows the tutorial chosen by the player's tutorial progress.
-  void PlayTutorial();
+  void playTutorial();
 
  private:
   // --- stage loop ---
-  void _priceClearCheck();
-  void _currentStage();
-  void _leaveHoursAddition();
+  void priceClearCheck();
+  void currentStage();
+  void leaveHoursAddition();
   void newSuccubus();
 
   // --- floor steps ---
-  void _setOpenAlready();
-  void _setCustomerInfo();
-  void _setSofa();
-  void _setShopInitialization();
-  void _setTopBar();
-  void _stageFrameChange();
-  void _hasStopInRestaurantCounter();
-  void _customerCounter();
-  void _staminaRecoveryCounter();
-  void _enterShop();
-  int _isStateOfTable();
+  void setOpenAlready();
+  void setCustomerInfo();
+  void setSofa();
+  void setShopInitialization();
+  void setTopBar();
+  void stageFrameChange();
+  void hasStopInRestaurantCounter();
+  void customerCounter();
+  void staminaRecoveryCounter();
+  void enterShop();
+  int isStateOfTable();
 
   // The number of tables in use for the last opened stage.
   int tableCount() const;
   int currentStageId() const;
   bool dialogClosed(const eng::ObjectRef& dialog) const;
 
-  float shopTime = 5;
-  int shopTimeReset = 5;
-  float staminaTime = 30;
-  int staminaTimeReset = 30;
-  eng::Ref<StatusBar> statusObj;
-  std::vector<MasterData::Param*> openedAdventurePersonList;
-  std::vector<eng::ObjectRef> customersObjList;
-  eng::ObjectRef customerObj;
-  int customerPosX = 0;
-  int customerPosY = 395;
-  std::vector<eng::ObjectRef> succubusObjList;
-  std::vector<eng::ObjectRef> tableObj;
-  std::vector<eng::Vec3> tablePosition;
-  std::vector<MasterData::Param*> openedStageList;
-  eng::ObjectRef loadingObj;
-  eng::ObjectRef sideMenu;
-  eng::Ref<MenuSidebar> menuSidebar;
-  eng::ObjectRef stageClear;
-  bool stageClearFlag = false;
-  eng::ObjectRef skillCircle;
-  eng::ObjectRef MaskWindow;
-  int secondsAway = 0;
-  eng::Ref<::TutorialDialog> dialogSlidingClassl;
-  eng::Ref<NewAdventurerDialog> dialogNewCharaClassl;
-  eng::Ref<::NewSuccubusDialog> dialogNewSuccubus;
+  float shopTime_ = 5;
+  int shopTimeReset_ = 5;
+  float staminaTime_ = 30;
+  int staminaTimeReset_ = 30;
+  eng::Ref<StatusBar> statusObj_;
+  std::vector<MasterData::Param*> openedAdventurePersonList_;
+  std::vector<eng::ObjectRef> customersObjList_;
+  eng::ObjectRef customerObj_;
+  int customerPosX_ = 0;
+  int customerPosY_ = 395;
+  std::vector<eng::ObjectRef> succubusObjList_;
+  std::vector<eng::ObjectRef> tableObj_;
+  std::vector<eng::Vec3> tablePosition_;
+  std::vector<MasterData::Param*> openedStageList_;
+  eng::ObjectRef loadingObj_;
+  eng::ObjectRef sideMenu_;
+  eng::Ref<MenuSidebar> menuSidebar_;
+  eng::ObjectRef stageClear_;
+  bool stageClearFlag_ = false;
+  eng::ObjectRef skillCircle_;
+  eng::ObjectRef maskWindow_;
+  int secondsAway_ = 0;
+  eng::Ref<::TutorialDialog> dialogSlidingClassl_;
+  eng::Ref<NewAdventurerDialog> dialogNewCharaClassl_;
+  eng::Ref<::NewSuccubusDialog> dialogNewSuccubus_;
 };

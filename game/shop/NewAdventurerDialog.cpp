@@ -26,66 +26,66 @@ const char* attributeName(int attribute) {
 }
 }  // namespace
 
-void NewAdventurerDialog::NewCharacterInitialization(MasterData::Param& param) {
-  IsClosed = false;
-  closingFlag = false;
-  if (ProfleInAnima) ProfleInAnima->play("ProfileIn", 0, 0.0f);
-  characterData = &param;
-  braveImageList = ImageListData::Instance()->BraveImageList;
+void NewAdventurerDialog::newCharacterInitialization(MasterData::Param& param) {
+  isClosed = false;
+  closingFlag_ = false;
+  if (profleInAnima) profleInAnima->play("ProfileIn", 0, 0.0f);
+  characterData_ = &param;
+  braveImageList_ = ImageListData::instance()->braveImageList;
 
-  if (TitelText)
-    TitelText->text =
+  if (titelText)
+    titelText->text =
         param.money <= 0 ? "サキュバスが仲間になりました" : "新しい冒険者が現れました";
-  if (NameText) NameText->text = param.name;
-  if (AttributeText)
-    if (const char* name = attributeName(param.attribute)) AttributeText->text = name;
+  if (nameText) nameText->text = param.name;
+  if (attributeText)
+    if (const char* name = attributeName(param.attribute)) attributeText->text = name;
 
   std::size_t picture = std::size_t(param.id + 1);
-  if (param.id + 1 >= 0 && picture < braveImageList.size()) {
-    if (ProfileImage) ProfileImage->sprite = braveImageList[picture];
+  if (param.id + 1 >= 0 && picture < braveImageList_.size()) {
+    if (profileImage) profileImage->sprite = braveImageList_[picture];
   } else {
     std::cerr << "new adventurer dialog: no picture for adventurer id " << param.id << "\n";
   }
 
-  if (AudioUtil* audio = AudioUtil::Instance(runtime())) {
-    audio->SetSeVolume(float(UserData::Instance()->Player[0].number2));
-    audio->Play("NEW_SE", AudioUtil::AudioType::SE, nullptr, false, false);
+  if (AudioUtil* audio = AudioUtil::instance(runtime())) {
+    audio->setSeVolume(float(UserData::instance()->player[0].number2));
+    audio->play("NEW_SE", AudioUtil::AudioType::SE, nullptr, false, false);
   }
   stopAllRoutines();
-  startRoutine(Star());
+  startRoutine(star());
 }
 
-void NewAdventurerDialog::ClosingFlag() {
-  closingFlag = true;
+void NewAdventurerDialog::closingFlag() {
+  closingFlag_ = true;
 }
 
-void NewAdventurerDialog::CloseSlideOut() {
-  if (!closingFlag) return;
+void NewAdventurerDialog::closeSlideOut() {
+  if (!closingFlag_) return;
   // Stars still to come would otherwise appear on the closed dialog and linger into the next.
   stopAllRoutines();
-  int cost = characterData ? characterData->cost : 0;
-  for (int i = 0; i < cost && i < int(StarObj.size()); ++i)
-    if (StarObj[i]) StarObj[i]->setActive(false);
-  IsClosed = true;
-  if (ProfleOutAnima) ProfleOutAnima->play("ProfileOut", 0, 0.0f);
+  int cost = characterData_ ? characterData_->cost : 0;
+  for (int i = 0; i < cost && i < int(starObj.size()); ++i)
+    if (starObj[i]) starObj[i]->setActive(false);
+  isClosed = true;
+  if (profleOutAnima) profleOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
 bool NewAdventurerDialog::receive(const std::string& message) {
   if (message == "ClosingFlag") {
-    ClosingFlag();
+    closingFlag();
     return true;
   }
   if (message == "CloseSlideOut") {
-    CloseSlideOut();
+    closeSlideOut();
     return true;
   }
   return false;
 }
 
-eng::Routine NewAdventurerDialog::Star() {
-  int cost = characterData ? characterData->cost : 0;
+eng::Routine NewAdventurerDialog::star() {
+  int cost = characterData_ ? characterData_->cost : 0;
   for (int i = 0; i < cost; ++i) {
     co_await eng::WaitForSeconds{0.2};
-    if (i < int(StarObj.size()) && StarObj[i]) StarObj[i]->setActive(true);
+    if (i < int(starObj.size()) && starObj[i]) starObj[i]->setActive(true);
   }
 }

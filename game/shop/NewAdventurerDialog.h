@@ -16,31 +16,31 @@
 
 class NewAdventurerDialog : public eng::ComponentT<NewAdventurerDialog> {
  public:
-  eng::Ref<eng::Label> TitelText;
-  eng::Ref<eng::Label> NameText;
-  eng::Ref<eng::Label> AttributeText;
-  eng::Ref<eng::Image> ProfileImage;
-  eng::Ref<eng::Animator> ProfleInAnima;   // state "ProfileIn"
-  eng::Ref<eng::Animator> ProfleOutAnima;  // state "ProfileOut"
+  eng::Ref<eng::Label> titelText;
+  eng::Ref<eng::Label> nameText;
+  eng::Ref<eng::Label> attributeText;
+  eng::Ref<eng::Image> profileImage;
+  eng::Ref<eng::Animator> profleInAnima;   // state "ProfileIn"
+  eng::Ref<eng::Animator> profleOutAnima;  // state "ProfileOut"
   // The level stars, one per level.
-  std::vector<eng::ObjectRef> StarObj;
+  std::vector<eng::ObjectRef> starObj;
   // False until the shop controller sets it on its first frame.
-  bool IsClosed = false;
+  bool isClosed = false;
 
   // Opens the dialog for the adventurer row `param` (a live row).
-  void NewCharacterInitialization(MasterData::Param& param);
+  void newCharacterInitialization(MasterData::Param& param);
   // From now on a close request is accepted.
-  void ClosingFlag();
+  void closingFlag();
   // A close request.
-  void CloseSlideOut();
+  void closeSlideOut();
 
   // Animation events: "ClosingFlag", "CloseSlideOut".
   bool receive(const std::string& message) override;
 
  private:
-  eng::Routine Star();
+  eng::Routine star();
 
-  std::vector<std::string> braveImageList;
-  MasterData::Param* characterData = nullptr;
-  bool closingFlag = false;
+  std::vector<std::string> braveImageList_;
+  MasterData::Param* characterData_ = nullptr;
+  bool closingFlag_ = false;
 };

@@ -9,61 +9,61 @@
 
 namespace {
 void playEffect(eng::Runtime& rt, const char* key) {
-  if (AudioUtil* audio = AudioUtil::Instance(rt)) {
-    audio->Play(key, AudioUtil::AudioType::SE, nullptr, false, false);
-    audio->SetSeVolume(float(UserData::Instance()->Player[0].number2));
+  if (AudioUtil* audio = AudioUtil::instance(rt)) {
+    audio->play(key, AudioUtil::AudioType::SE, nullptr, false, false);
+    audio->setSeVolume(float(UserData::instance()->player[0].number2));
   }
 }
 }  // namespace
 
-void NewSuccubusDialog::Initialization(MasterData::Param& newSuccubus) {
-  IsClosed = false;
-  closingFlag = false;
-  if (ParticleSuccubus) ParticleSuccubus->setActive(false);
+void NewSuccubusDialog::initialization(MasterData::Param& newSuccubus) {
+  isClosed = false;
+  closingFlag_ = false;
+  if (particleSuccubus) particleSuccubus->setActive(false);
 
-  const auto& tachie = ImageListData::Instance()->SuccubusTachieList;
+  const auto& tachie = ImageListData::instance()->succubusTachieList;
   std::size_t picture = std::size_t(newSuccubus.id - 1);
   if (newSuccubus.id >= 1 && picture < tachie.size()) {
-    if (TachieImage) TachieImage->sprite = tachie[picture];
+    if (tachieImage) tachieImage->sprite = tachie[picture];
   } else {
     std::cerr << "new succubus dialog: no standing picture for succubus id " << newSuccubus.id
               << "\n";
   }
-  if (SuccubusName) SuccubusName->text = newSuccubus.name;
+  if (succubusName) succubusName->text = newSuccubus.name;
 
   playEffect(runtime(), "NEW_SCUBUSS_SE");
-  if (NewSuccubusIn) NewSuccubusIn->play("NewSuccubusIn", 0, 0.0f);
+  if (newSuccubusIn) newSuccubusIn->play("NewSuccubusIn", 0, 0.0f);
 }
 
-void NewSuccubusDialog::ClosingFlag() {
-  closingFlag = true;
+void NewSuccubusDialog::closingFlag() {
+  closingFlag_ = true;
 }
 
-void NewSuccubusDialog::StartEffect() {
-  if (ParticleSuccubus) ParticleSuccubus->setActive(true);
+void NewSuccubusDialog::startEffect() {
+  if (particleSuccubus) particleSuccubus->setActive(true);
   playEffect(runtime(), "GET_SCUBUSS_SE");
 }
 
-void NewSuccubusDialog::CloseSlideOut() {
-  if (!closingFlag) return;
-  startRoutine(Closed());
-  if (ProfleOutAnima) ProfleOutAnima->play("ProfileOut", 0, 0.0f);
+void NewSuccubusDialog::closeSlideOut() {
+  if (!closingFlag_) return;
+  startRoutine(closed());
+  if (profleOutAnima) profleOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
 bool NewSuccubusDialog::receive(const std::string& message) {
   if (message == "ClosingFlag") {
-    ClosingFlag();
+    closingFlag();
   } else if (message == "StartEffect") {
-    StartEffect();
+    startEffect();
   } else if (message == "CloseSlideOut") {
-    CloseSlideOut();
+    closeSlideOut();
   } else {
     return false;
   }
   return true;
 }
 
-eng::Routine NewSuccubusDialog::Closed() {
+eng::Routine NewSuccubusDialog::closed() {
   co_await eng::WaitForSeconds{0.5};
-  IsClosed = true;
+  isClosed = true;
 }

@@ -16,25 +16,25 @@
 
 class NewSuccubusDialog : public eng::ComponentT<NewSuccubusDialog> {
  public:
-  eng::Ref<eng::Label> SuccubusName;
-  eng::Ref<eng::Image> TachieImage;
-  bool IsClosed = true;
-  eng::Ref<eng::Animator> NewSuccubusIn;   // state "NewSuccubusIn"
-  eng::Ref<eng::Animator> ProfleOutAnima;  // state "ProfileOut"
-  eng::ObjectRef ParticleSuccubus;
+  eng::Ref<eng::Label> succubusName;
+  eng::Ref<eng::Image> tachieImage;
+  bool isClosed = true;
+  eng::Ref<eng::Animator> newSuccubusIn;   // state "NewSuccubusIn"
+  eng::Ref<eng::Animator> profleOutAnima;  // state "ProfileOut"
+  eng::ObjectRef particleSuccubus;
 
   // Opens the dialog for the succubus row `newSuccubus` (a live row).
-  void Initialization(MasterData::Param& newSuccubus);
-  void ClosingFlag();
+  void initialization(MasterData::Param& newSuccubus);
+  void closingFlag();
   // Shows the particle effect.
-  void StartEffect();
-  void CloseSlideOut();
+  void startEffect();
+  void closeSlideOut();
 
   // Animation events: "ClosingFlag", "StartEffect", "CloseSlideOut".
   bool receive(const std::string& message) override;
 
  private:
-  eng::Routine Closed();
+  eng::Routine closed();
 
-  bool closingFlag = false;
+  bool closingFlag_ = false;
 };

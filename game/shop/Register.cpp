@@ -12,7 +12,7 @@
 
 namespace {
 int tutorialProgress() {
-  return UserData::Instance()->Player[0].stamina_magnification;
+  return UserData::instance()->player[0].stamina_magnification;
 }
 
 void showGrade(eng::Object* o, const std::vector<std::string>& sprites, int grade) {
@@ -28,66 +28,66 @@ void ring(eng::Object* o, const char* state) {
 
 // The register's sounds keep whatever effect volume is set.
 void playEffect(eng::Runtime& rt, const char* key) {
-  if (AudioUtil* audio = AudioUtil::Instance(rt))
-    audio->Play(key, AudioUtil::AudioType::SE, nullptr, false, false);
+  if (AudioUtil* audio = AudioUtil::instance(rt))
+    audio->play(key, AudioUtil::AudioType::SE, nullptr, false, false);
 }
 }  // namespace
 
 void Register::start() {
-  if (BarImage) BarImage->setFillAmount(0);
+  if (barImage) barImage->setFillAmount(0);
   eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj = bar ? bar->getComponent<StatusBar>() : nullptr;
-  int grade = GradeFor(tutorialProgress());
-  showGrade(RegisterObj.get(), RegisterGrade, grade);
-  showGrade(RegisterTopObj.get(), RegisterTopGrade, grade);
-  if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
+  statusObj_ = bar ? bar->getComponent<StatusBar>() : nullptr;
+  int grade = gradeFor(tutorialProgress());
+  showGrade(registerObj.get(), registerGrade, grade);
+  showGrade(registerTopObj.get(), registerTopGrade, grade);
+  if (getMoneyAnimation) getMoneyAnimation->setActive(false);
 }
 
 void Register::onDisable() {
   // Leaving the floor stops the routine that hides the payout text; hide it now instead of
   // leaving it up until the next payout.
-  if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
+  if (getMoneyAnimation) getMoneyAnimation->setActive(false);
 }
 
 void Register::tapRegister() {
   eng::Runtime& rt = runtime();
   playEffect(rt, "REGISTER_SE");
-  ring(RegisterObj.get(), "Register");
-  ring(RegisterTopObj.get(), "RegisterTop");
+  ring(registerObj.get(), "Register");
+  ring(registerTopObj.get(), "RegisterTop");
 
-  if (!BarImage) return;
-  BarImage->setFillAmount(std::min(BarImage->fillAmount() + 0.07f, 1.0f));
-  if (BarImage->fillAmount() < 1.0f) {
-    if (RegisterBar) RegisterBar->setActive(true);
+  if (!barImage) return;
+  barImage->setFillAmount(std::min(barImage->fillAmount() + 0.07f, 1.0f));
+  if (barImage->fillAmount() < 1.0f) {
+    if (registerBar) registerBar->setActive(true);
     return;
   }
-  BarImage->setFillAmount(0);
-  if (RegisterBar) RegisterBar->setActive(false);
+  barImage->setFillAmount(0);
+  if (registerBar) registerBar->setActive(false);
 
-  int amount = PayoutFor(tutorialProgress());
-  if (statusObj) {
-    statusObj->Money = int(
-        std::clamp<long long>(static_cast<long long>(statusObj->Money) + amount, INT_MIN, INT_MAX));
-    statusObj->SaveMoney(amount);
+  int amount = payoutFor(tutorialProgress());
+  if (statusObj_) {
+    statusObj_->money = int(std::clamp<long long>(
+        static_cast<long long>(statusObj_->money) + amount, INT_MIN, INT_MAX));
+    statusObj_->saveMoney(amount);
   }
-  if (GetMoneyText) GetMoneyText->text = "+ " + std::to_string(amount);
-  if (GetMoneyAnimation) GetMoneyAnimation->setActive(true);
+  if (getMoneyText) getMoneyText->text = "+ " + std::to_string(amount);
+  if (getMoneyAnimation) getMoneyAnimation->setActive(true);
   playEffect(rt, "MONEY_DROP_SE");
   playEffect(rt, "MONEY_GET_SE");
-  startRoutine(DelayMethod(2));
+  startRoutine(delayMethod(2));
 }
 
-eng::Routine Register::DelayMethod(float waitTime) {
+eng::Routine Register::delayMethod(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
-  if (GetMoneyAnimation) GetMoneyAnimation->setActive(false);
+  if (getMoneyAnimation) getMoneyAnimation->setActive(false);
 }
 
-int Register::GradeFor(int t) {
+int Register::gradeFor(int t) {
   if (t >= 0 && t <= 2) return 0;
   if (t == 3 || t == 4) return 1;
   return 2;
 }
 
-int Register::PayoutFor(int t) {
+int Register::payoutFor(int t) {
   return t <= 4 ? 100 * t + 100 : 500 * t + 500;
 }

@@ -16,18 +16,18 @@ class StatusBar;
 class Register : public eng::ComponentT<Register> {
  public:
   // The body: an image and an animator with the state "Register".
-  eng::ObjectRef RegisterObj;
+  eng::ObjectRef registerObj;
   // The body's sprite for grades 0..2.
-  std::vector<std::string> RegisterGrade;
+  std::vector<std::string> registerGrade;
   // The top part: an image and an animator with the state "RegisterTop".
-  eng::ObjectRef RegisterTopObj;
-  std::vector<std::string> RegisterTopGrade;
+  eng::ObjectRef registerTopObj;
+  std::vector<std::string> registerTopGrade;
   // The progress bar, shown while partly filled, and its fill image.
-  eng::ObjectRef RegisterBar;
-  eng::Ref<eng::Image> BarImage;
+  eng::ObjectRef registerBar;
+  eng::Ref<eng::Image> barImage;
   // The payout text shown for 2 s.
-  eng::ObjectRef GetMoneyAnimation;
-  eng::Ref<eng::Label> GetMoneyText;
+  eng::ObjectRef getMoneyAnimation;
+  eng::Ref<eng::Label> getMoneyText;
 
   void start() override;
   void onDisable() override;
@@ -35,12 +35,12 @@ class Register : public eng::ComponentT<Register> {
   // One tap on the register.
   void tapRegister();
   // Hides the payout text after `waitTime` seconds.
-  eng::Routine DelayMethod(float waitTime);
+  eng::Routine delayMethod(float waitTime);
 
  private:
   // The register's grade for a tutorial progress: 0 for 0..2, 1 for 3..4, 2 otherwise.
-  static int GradeFor(int tutorialProgress);
-  static int PayoutFor(int tutorialProgress);
+  static int gradeFor(int tutorialProgress);
+  static int payoutFor(int tutorialProgress);
 
-  eng::Ref<StatusBar> statusObj;
+  eng::Ref<StatusBar> statusObj_;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 MasterData::Param& player() {
-  return UserData::Instance()->Player[0];
+  return UserData::instance()->player[0];
 }
 
 eng::Ref<eng::Label> childLabel(eng::Object* parent, const char* name) {
@@ -21,41 +21,41 @@ eng::Ref<eng::Label> childLabel(eng::Object* parent, const char* name) {
 void StatusBar::awake() {
   findLabels();
   showMoney(player().money);
-  score = float(player().money);
+  score_ = float(player().money);
 }
 
 void StatusBar::onEnable() {
   showMoney(player().money);
-  score = float(player().money);
+  score_ = float(player().money);
 }
 
 void StatusBar::update() {
   const MasterData::Param& p = player();
-  if (staminaNameText)
-    staminaNameText->text = std::to_string(p.stamina_limit) + "/" + std::to_string(p.stamina_now);
+  if (staminaNameText_)
+    staminaNameText_->text = std::to_string(p.stamina_limit) + "/" + std::to_string(p.stamina_now);
 }
 
-void StatusBar::SetStatus(const std::vector<MasterData::Param*>& allStoryList) {
+void StatusBar::setStatus(const std::vector<MasterData::Param*>& allStoryList) {
   // The shop controller may ask before this bar has woken up.
-  if (!moneyText) findLabels();
-  Money = player().money;
-  if (moneylimitText && !allStoryList.empty())
-    moneylimitText->text = std::to_string(allStoryList.back()->money) + "G";
-  moneyText = childLabel(object(), "MoneyText");
-  showMoney(Money);
+  if (!moneyText_) findLabels();
+  money = player().money;
+  if (moneylimitText_ && !allStoryList.empty())
+    moneylimitText_->text = std::to_string(allStoryList.back()->money) + "G";
+  moneyText_ = childLabel(object(), "MoneyText");
+  showMoney(money);
 }
 
-void StatusBar::SaveMoney(int num) {
-  if (Money >= 2000000001) return;
-  startRoutine(ScoreAnimation(float(num), 2));
+void StatusBar::saveMoney(int num) {
+  if (money >= 2000000001) return;
+  startRoutine(scoreAnimation(float(num), 2));
   player().money += num;
-  UserData::Instance()->SetSavePlayer();
+  UserData::instance()->setSavePlayer();
 }
 
-eng::Routine StatusBar::ScoreAnimation(float addScore, float time) {
-  float befor = score;
-  float after = score + addScore;
-  score = after;
+eng::Routine StatusBar::scoreAnimation(float addScore, float time) {
+  float befor = score_;
+  float after = score_ + addScore;
+  score_ = after;
   float elapsedTime = 0;
   while (elapsedTime < time) {
     float rate = elapsedTime / time;
@@ -67,12 +67,12 @@ eng::Routine StatusBar::ScoreAnimation(float addScore, float time) {
 }
 
 void StatusBar::findLabels() {
-  moneyText = childLabel(object(), "MoneyText");
-  moneylimitText = childLabel(object(), "MoneylimitText");
-  staminaNameText = childLabel(object(), "StaminaNameText");
-  UpToStaminaRecovery = childLabel(object(), "UpToStaminaRecovery");
+  moneyText_ = childLabel(object(), "MoneyText");
+  moneylimitText_ = childLabel(object(), "MoneylimitText");
+  staminaNameText_ = childLabel(object(), "StaminaNameText");
+  upToStaminaRecovery = childLabel(object(), "UpToStaminaRecovery");
 }
 
 void StatusBar::showMoney(long long value) {
-  if (moneyText) moneyText->text = CommonFunction::WithComma(value) + "G";
+  if (moneyText_) moneyText_->text = CommonFunction::withComma(value) + "G";
 }

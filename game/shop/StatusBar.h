@@ -14,27 +14,27 @@ class StatusBar : public eng::ComponentT<StatusBar> {
  public:
   // The gold the floor counts with (compared with the stage target); set from the save by
   // SetStatus, raised by each payment before SaveMoney banks it.
-  int Money = 0;
+  int money = 0;
   // Child "UpToStaminaRecovery": written by the shop controller every frame.
-  eng::Ref<eng::Label> UpToStaminaRecovery;
+  eng::Ref<eng::Label> upToStaminaRecovery;
 
   void awake() override;
   void onEnable() override;
   void update() override;
 
   // `allStoryList` is the list of opened stages; its last line holds the gold target.
-  void SetStatus(const std::vector<MasterData::Param*>& allStoryList);
+  void setStatus(const std::vector<MasterData::Param*>& allStoryList);
   // Banks `num` into the Player row and counts the label up (the caller has raised Money).
-  void SaveMoney(int num);
+  void saveMoney(int num);
   // Counts the gold label from the current score to score + addScore over `time` seconds.
-  eng::Routine ScoreAnimation(float addScore, float time);
+  eng::Routine scoreAnimation(float addScore, float time);
 
  private:
   void findLabels();
   void showMoney(long long value);
 
-  eng::Ref<eng::Label> moneyText;
-  eng::Ref<eng::Label> moneylimitText;
-  eng::Ref<eng::Label> staminaNameText;
-  float score = 0;
+  eng::Ref<eng::Label> moneyText_;
+  eng::Ref<eng::Label> moneylimitText_;
+  eng::Ref<eng::Label> staminaNameText_;
+  float score_ = 0;
 };

@@ -7,56 +7,56 @@
 
 void TutorialDialog::awake() {
   if (eng::Object* o = object()->find("MainArea/ExplanationImage"))
-    displayImage = o->getComponent<eng::Image>();
-  if (eng::Object* o = object()->find("NextImage")) NextImage = o->getComponent<eng::Image>();
-  if (eng::Object* o = object()->find("NextImage/Text")) NextText = o->getComponent<eng::Label>();
+    displayImage_ = o->getComponent<eng::Image>();
+  if (eng::Object* o = object()->find("NextImage")) nextImage_ = o->getComponent<eng::Image>();
+  if (eng::Object* o = object()->find("NextImage/Text")) nextText_ = o->getComponent<eng::Label>();
   // Tutorials 4 to 6 are never shown; their places hold the first tutorial.
-  TutorialList = {TutorialImage1, TutorialImage2, TutorialImage3, TutorialImage4, TutorialImage1,
-                  TutorialImage1, TutorialImage1, TutorialImage7, TutorialImage8};
+  tutorialList_ = {tutorialImage1, tutorialImage2, tutorialImage3, tutorialImage4, tutorialImage1,
+                   tutorialImage1, tutorialImage1, tutorialImage7, tutorialImage8};
 }
 
-void TutorialDialog::DialogInitializing() {
-  pageNumber = 0;
-  IsClosed = false;
-  int t = UserData::Instance()->Player[0].stamina_magnification;
-  if (t < 0 || t >= int(TutorialList.size()) || TutorialList[t].empty()) {
+void TutorialDialog::dialogInitializing() {
+  pageNumber_ = 0;
+  isClosed = false;
+  int t = UserData::instance()->player[0].stamina_magnification;
+  if (t < 0 || t >= int(tutorialList_.size()) || tutorialList_[t].empty()) {
     std::cerr << "tutorial dialog: no pages for tutorial " << t << "; closing it\n";
-    imageUseList.clear();
-    IsClosed = true;
+    imageUseList_.clear();
+    isClosed = true;
     object()->setActive(false);
     return;
   }
-  imageUseList = TutorialList[t];
+  imageUseList_ = tutorialList_[t];
   showPage();
 }
 
-void TutorialDialog::NextButton() {
-  if (pageNumber >= int(imageUseList.size()) - 1) {
-    UserData::Instance()->SetSavePlayer();
-    IsClosed = true;
+void TutorialDialog::nextButton() {
+  if (pageNumber_ >= int(imageUseList_.size()) - 1) {
+    UserData::instance()->setSavePlayer();
+    isClosed = true;
     object()->setActive(false);
     return;
   }
-  ++pageNumber;
+  ++pageNumber_;
   showPage();
   buttonImage();
 }
 
-void TutorialDialog::ReturnButton() {
-  if (pageNumber > 0) {
-    --pageNumber;
+void TutorialDialog::returnButton() {
+  if (pageNumber_ > 0) {
+    --pageNumber_;
     showPage();
   }
   buttonImage();
 }
 
 void TutorialDialog::buttonImage() {
-  bool last = pageNumber == int(imageUseList.size()) - 1;
-  if (NextText) NextText->text = last ? "閉じる" : "次へ";
-  if (NextImage) NextImage->sprite = last ? NextOffImage : NextOnImage;
+  bool last = pageNumber_ == int(imageUseList_.size()) - 1;
+  if (nextText_) nextText_->text = last ? "閉じる" : "次へ";
+  if (nextImage_) nextImage_->sprite = last ? nextOffImage : nextOnImage;
 }
 
 void TutorialDialog::showPage() {
-  if (displayImage && pageNumber < int(imageUseList.size()))
-    displayImage->sprite = imageUseList[pageNumber];
+  if (displayImage_ && pageNumber_ < int(imageUseList_.size()))
+    displayImage_->sprite = imageUseList_[pageNumber_];
 }

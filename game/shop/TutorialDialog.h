@@ -14,28 +14,28 @@
 class TutorialDialog : public eng::ComponentT<TutorialDialog> {
  public:
   // The pages of the tutorials (sprite keys).
-  std::vector<std::string> TutorialImage1, TutorialImage2, TutorialImage3, TutorialImage4,
-      TutorialImage7, TutorialImage8;
+  std::vector<std::string> tutorialImage1, tutorialImage2, tutorialImage3, tutorialImage4,
+      tutorialImage7, tutorialImage8;
   // The button's sprite while more pages follow, and on the last page.
-  std::string NextOnImage;
-  std::string NextOffImage;
-  bool IsClosed = true;
+  std::string nextOnImage;
+  std::string nextOffImage;
+  bool isClosed = true;
 
   void awake() override;
 
-  void DialogInitializing();
-  void NextButton();
-  void ReturnButton();
+  void dialogInitializing();
+  void nextButton();
+  void returnButton();
 
  private:
   void buttonImage();
   void showPage();
 
   // The page list of each tutorial number.
-  std::vector<std::vector<std::string>> TutorialList;
-  std::vector<std::string> imageUseList;
-  eng::Ref<eng::Image> displayImage;  // "MainArea/ExplanationImage"
-  int pageNumber = 0;
-  eng::Ref<eng::Image> NextImage;  // "NextImage"
-  eng::Ref<eng::Label> NextText;   // "NextImage/Text"
+  std::vector<std::vector<std::string>> tutorialList_;
+  std::vector<std::string> imageUseList_;
+  eng::Ref<eng::Image> displayImage_;  // "MainArea/ExplanationImage"
+  int pageNumber_ = 0;
+  eng::Ref<eng::Image> nextImage_;  // "NextImage"
+  eng::Ref<eng::Label> nextText_;   // "NextImage/Text"
 };

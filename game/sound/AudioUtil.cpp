@@ -10,93 +10,93 @@ constexpr std::string_view kMuteKey = "Mute";
 constexpr float kMuteDb = -80;
 }  // namespace
 
-AudioUtil* AudioUtil::Instance(eng::Runtime& rt) {
-  if (AudioUtil* a = instance.get(); a && &a->runtime() == &rt) return a;
+AudioUtil* AudioUtil::instance(eng::Runtime& rt) {
+  if (AudioUtil* a = instance_.get(); a && &a->runtime() == &rt) return a;
   eng::Object* host = rt.find("SoundManager");
   if (!host) return nullptr;
   AudioUtil* a = host->getComponent<AudioUtil>();
   if (!a) {
     a = host->addComponent<AudioUtil>();
-    a->_bgmSource = host->addComponent<eng::AudioSource>();  // the first source plays the music
+    a->bgmSource_ = host->addComponent<eng::AudioSource>();  // the first source plays the music
   }
-  instance = a;
+  instance_ = a;
   return a;
 }
 
-void AudioUtil::PlayEffect(eng::Runtime& rt, const std::string& key, float attenuation) {
-  if (AudioUtil* a = Instance(rt)) {
-    a->Play(key, AudioType::SE, nullptr, false, false);
-    a->SetSeVolume(attenuation);
+void AudioUtil::playEffect(eng::Runtime& rt, const std::string& key, float attenuation) {
+  if (AudioUtil* a = instance(rt)) {
+    a->play(key, AudioType::SE, nullptr, false, false);
+    a->setSeVolume(attenuation);
   }
 }
 
-void AudioUtil::PlayMusic(eng::Runtime& rt, const std::string& key, float attenuation) {
-  if (AudioUtil* a = Instance(rt)) {
-    a->Play(key, AudioType::BGM, nullptr, false, true);
-    a->SetBgmVolume(attenuation);
+void AudioUtil::playMusic(eng::Runtime& rt, const std::string& key, float attenuation) {
+  if (AudioUtil* a = instance(rt)) {
+    a->play(key, AudioType::BGM, nullptr, false, true);
+    a->setBgmVolume(attenuation);
   }
 }
 
-void AudioUtil::Play(const std::string& key, AudioType audioType, eng::Object* obj, bool is3d,
+void AudioUtil::play(const std::string& key, AudioType audioType, eng::Object* obj, bool is3d,
                      bool isLoop) {
   if (eng::PrefsStore* prefs = runtime().prefs()) {
-    if (prefs->getInt(kMuteKey) == 1) MuteOn();
+    if (prefs->getInt(kMuteKey) == 1) muteOn();
   }
-  Init();
+  init();
   if (audioType == AudioType::BGM)
-    PlayBGM(key);
+    playBgm(key);
   else
-    PlaySE(key, obj, is3d, isLoop);
+    playSe(key, obj, is3d, isLoop);
 }
 
-void AudioUtil::PlaySE(const std::string& key, eng::Object* obj, bool is3d, bool isLoop) {
+void AudioUtil::playSe(const std::string& key, eng::Object* obj, bool is3d, bool isLoop) {
   eng::Object* target = obj ? obj : object();
   AudioData* entry = nullptr;
-  for (AudioData& d : _audioDataLst)
+  for (AudioData& d : audioDataLst_)
     if (d.key == key && d.audioType == AudioType::SE && d.targetObj.get() == target) {
       entry = &d;
       break;
     }
   if (!entry) {
-    auto clip = runtime().service<eng::AudioSystem>().loadClip(std::string(AUDIO_SE) + key);
+    auto clip = runtime().service<eng::AudioSystem>().loadClip(std::string(kAudioSe) + key);
     auto* source = target->addComponent<eng::AudioSource>();
     source->clip = std::move(clip);
     source->spatialBlend = is3d ? 1.0f : 0.0f;
     source->loop = isLoop;
-    source->outputGroup = _seMixerGroupe;
-    _audioDataLst.push_back({key, eng::ObjectRef(target), AudioType::SE, source});
-    entry = &_audioDataLst.back();
+    source->outputGroup = seMixerGroupe_;
+    audioDataLst_.push_back({key, eng::ObjectRef(target), AudioType::SE, source});
+    entry = &audioDataLst_.back();
   }
   if (eng::AudioSource* s = entry->source.get()) s->play();
 }
 
-void AudioUtil::PlayBGM(const std::string& key) {
-  if (key == _nowPlayBgmKey) return;
+void AudioUtil::playBgm(const std::string& key) {
+  if (key == nowPlayBgmKey_) return;
   // Music is long: stream it instead of holding it decoded.
-  auto clip = runtime().service<eng::AudioSystem>().loadClip(std::string(AUDIO_BGM) + key, true);
+  auto clip = runtime().service<eng::AudioSystem>().loadClip(std::string(kAudioBgm) + key, true);
   eng::AudioSource* source = musicSource();
   source->clip = std::move(clip);
   source->loop = true;
-  source->outputGroup = _bgmMixerGroupe;
+  source->outputGroup = bgmMixerGroupe_;
   bool listed = false;
-  for (const AudioData& d : _audioDataLst)
+  for (const AudioData& d : audioDataLst_)
     if (d.key == key && d.audioType == AudioType::BGM) listed = true;
-  if (!listed) _audioDataLst.push_back({key, nullptr, AudioType::BGM, source});
+  if (!listed) audioDataLst_.push_back({key, nullptr, AudioType::BGM, source});
   source->play();
-  _nowPlayBgmKey = key;
+  nowPlayBgmKey_ = key;
 }
 
-void AudioUtil::Stop(const std::string& key, AudioType audioType) {
-  for (AudioData& d : _audioDataLst)
+void AudioUtil::stop(const std::string& key, AudioType audioType) {
+  for (AudioData& d : audioDataLst_)
     if (d.key == key && d.audioType == audioType) {
       if (eng::AudioSource* s = d.source.get()) s->stop();
       return;
     }
 }
 
-void AudioUtil::Clear() {
+void AudioUtil::clear() {
   // Sources are neither stopped nor removed: the music plays on.
-  if (!_audioDataLst.empty()) _audioDataLst.clear();
+  if (!audioDataLst_.empty()) audioDataLst_.clear();
 }
 
 namespace {
@@ -106,46 +106,46 @@ void storeMute(eng::PrefsStore* prefs, int value) {
 }
 }  // namespace
 
-void AudioUtil::MuteOn() {
+void AudioUtil::muteOn() {
   // The first Play may find the stored mute before the mixer is loaded.
-  _loadMixer();
-  _mixer->setFloat("MASTER", kMuteDb);
+  loadMixer();
+  mixer_->setFloat("MASTER", kMuteDb);
   storeMute(runtime().prefs(), 1);
 }
 
-void AudioUtil::MuteOff() {
-  _loadMixer();
-  _mixer->setFloat("MASTER", 0);
+void AudioUtil::muteOff() {
+  loadMixer();
+  mixer_->setFloat("MASTER", 0);
   storeMute(runtime().prefs(), 0);
 }
 
-void AudioUtil::SetSeVolume(float volume) {
-  _loadMixer();
-  _mixer->setFloat("SE", -volume);
+void AudioUtil::setSeVolume(float volume) {
+  loadMixer();
+  mixer_->setFloat("SE", -volume);
 }
 
-void AudioUtil::SetBgmVolume(float volume) {
-  _loadMixer();
-  _mixer->setFloat("BGM", -volume);
+void AudioUtil::setBgmVolume(float volume) {
+  loadMixer();
+  mixer_->setFloat("BGM", -volume);
 }
 
-void AudioUtil::Init() {
-  _loadMixer();
-  if (!_seMixerGroupe) {
-    auto groups = _mixer->findMatchingGroups("SE");
-    if (!groups.empty()) _seMixerGroupe = groups.front();
+void AudioUtil::init() {
+  loadMixer();
+  if (!seMixerGroupe_) {
+    auto groups = mixer_->findMatchingGroups("SE");
+    if (!groups.empty()) seMixerGroupe_ = groups.front();
   }
-  if (!_bgmMixerGroupe) {
-    auto groups = _mixer->findMatchingGroups("BGM");
-    if (!groups.empty()) _bgmMixerGroupe = groups.front();
+  if (!bgmMixerGroupe_) {
+    auto groups = mixer_->findMatchingGroups("BGM");
+    if (!groups.empty()) bgmMixerGroupe_ = groups.front();
   }
 }
 
-void AudioUtil::_loadMixer() {
-  if (!_mixer) _mixer = runtime().service<eng::AudioSystem>().loadMixer(AUDIO_MIXER);
+void AudioUtil::loadMixer() {
+  if (!mixer_) mixer_ = runtime().service<eng::AudioSystem>().loadMixer(kAudioMixer);
 }
 
 eng::AudioSource* AudioUtil::musicSource() {
-  if (!_bgmSource) _bgmSource = object()->addComponent<eng::AudioSource>();
-  return _bgmSource.get();
+  if (!bgmSource_) bgmSource_ = object()->addComponent<eng::AudioSource>();
+  return bgmSource_.get();
 }

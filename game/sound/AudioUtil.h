@@ -32,47 +32,47 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
     eng::Ref<eng::AudioSource> source;
   };
 
-  static constexpr std::string_view AUDIO_MIXER = "Audio/AudioMixer";
-  static constexpr std::string_view AUDIO_SE = "Audio/SE/";
-  static constexpr std::string_view AUDIO_BGM = "Audio/BGM/";
+  static constexpr std::string_view kAudioMixer = "Audio/AudioMixer";
+  static constexpr std::string_view kAudioSe = "Audio/SE/";
+  static constexpr std::string_view kAudioBgm = "Audio/BGM/";
 
   // The manager; made on the active object "SoundManager" on first use (with the music source).
   // Null when there is no such object.
-  static AudioUtil* Instance(eng::Runtime& rt);
+  static AudioUtil* instance(eng::Runtime& rt);
 
   // Play(key, SE, nullptr, false, false) then SetSeVolume(attenuation); nothing without a manager.
-  static void PlayEffect(eng::Runtime& rt, const std::string& key, float attenuation);
+  static void playEffect(eng::Runtime& rt, const std::string& key, float attenuation);
   // Play(key, BGM, nullptr, false, true) then SetBgmVolume(attenuation); nothing without a manager.
-  static void PlayMusic(eng::Runtime& rt, const std::string& key, float attenuation);
+  static void playMusic(eng::Runtime& rt, const std::string& key, float attenuation);
 
-  void Play(const std::string& key, AudioType audioType, eng::Object* obj, bool is3d, bool isLoop);
-  void PlaySE(const std::string& key, eng::Object* obj, bool is3d, bool isLoop);
-  void PlayBGM(const std::string& key);
-  void Stop(const std::string& key, AudioType audioType);
-  void Clear();
-  void MuteOn();
-  void MuteOff();
+  void play(const std::string& key, AudioType audioType, eng::Object* obj, bool is3d, bool isLoop);
+  void playSe(const std::string& key, eng::Object* obj, bool is3d, bool isLoop);
+  void playBgm(const std::string& key);
+  void stop(const std::string& key, AudioType audioType);
+  void clear();
+  void muteOn();
+  void muteOff();
   // Attenuations in dB, 0 (full) to 80: the parameter becomes -volume.
-  void SetSeVolume(float volume);
-  void SetBgmVolume(float volume);
-  void Init();
+  void setSeVolume(float volume);
+  void setBgmVolume(float volume);
+  void init();
 
   // Read-only views for screens and tests.
-  const std::vector<AudioData>& audioDataList() const { return _audioDataLst; }
-  const std::string& nowPlayBgmKey() const { return _nowPlayBgmKey; }
-  const std::shared_ptr<eng::AudioMixer>& mixer() const { return _mixer; }
+  const std::vector<AudioData>& audioDataList() const { return audioDataLst_; }
+  const std::string& nowPlayBgmKey() const { return nowPlayBgmKey_; }
+  const std::shared_ptr<eng::AudioMixer>& mixer() const { return mixer_; }
   eng::AudioSource* musicSource();
 
  private:
-  static inline eng::Ref<AudioUtil> instance;
+  static inline eng::Ref<AudioUtil> instance_;
 
   // Loads the mixer if it is not yet.
-  void _loadMixer();
+  void loadMixer();
 
-  std::shared_ptr<eng::AudioMixer> _mixer;
-  std::shared_ptr<eng::AudioMixerGroup> _seMixerGroupe;
-  std::shared_ptr<eng::AudioMixerGroup> _bgmMixerGroupe;
-  std::vector<AudioData> _audioDataLst;
-  std::string _nowPlayBgmKey;
-  eng::Ref<eng::AudioSource> _bgmSource;
+  std::shared_ptr<eng::AudioMixer> mixer_;
+  std::shared_ptr<eng::AudioMixerGroup> seMixerGroupe_;
+  std::shared_ptr<eng::AudioMixerGroup> bgmMixerGroupe_;
+  std::vector<AudioData> audioDataLst_;
+  std::string nowPlayBgmKey_;
+  eng::Ref<eng::AudioSource> bgmSource_;
 };

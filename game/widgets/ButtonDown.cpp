@@ -4,7 +4,7 @@
 #include "game/data/UserData.h"
 #include "game/sound/AudioUtil.h"
 
-const char* ButtonDown::SeKey(SE se) {
+const char* ButtonDown::seKey(SE se) {
   switch (se) {
     case SE::OK_SE:
       return "OK_SE";
@@ -19,13 +19,13 @@ const char* ButtonDown::SeKey(SE se) {
 }
 
 void ButtonDown::awake() {
-  buttonPushAnimation = object()->getComponent<eng::Animator>();
+  buttonPushAnimation_ = object()->getComponent<eng::Animator>();
 }
 
-void ButtonDown::ButtonPush() {
-  if (SeSetting != SE::NONE)
-    AudioUtil::PlayEffect(runtime(), SeKey(SeSetting),
-                          float(UserData::Instance()->Player[0].number2));
-  if (!isbuttonAnimation && buttonPushAnimation && object()->activeInHierarchy())
-    buttonPushAnimation->play("Push@Up");
+void ButtonDown::buttonPush() {
+  if (seSetting != SE::NONE)
+    AudioUtil::playEffect(runtime(), seKey(seSetting),
+                          float(UserData::instance()->player[0].number2));
+  if (!isbuttonAnimation && buttonPushAnimation_ && object()->activeInHierarchy())
+    buttonPushAnimation_->play("Push@Up");
 }

@@ -10,15 +10,15 @@ class ButtonDown : public eng::ComponentT<ButtonDown> {
  public:
   // The enumerator's name is the sound key played.
   enum class SE { OK_SE = 0, NG_SE = 1, CLOSE_SE = 2, NONE = 3 };
-  static const char* SeKey(SE se);
+  static const char* seKey(SE se);
 
   bool isbuttonAnimation = false;  // true: no press animation
-  SE SeSetting = SE::OK_SE;
+  SE seSetting = SE::OK_SE;
 
   void awake() override;
-  void ButtonPush();
+  void buttonPush();
 
  private:
-  eng::Tween tweener;  // kept for layouts that drive one; nothing sets it
-  eng::Ref<eng::Animator> buttonPushAnimation;
+  eng::Tween tweener_;  // kept for layouts that drive one; nothing sets it
+  eng::Ref<eng::Animator> buttonPushAnimation_;
 };

@@ -4,14 +4,14 @@
 #include "game/widgets/MessageBox.h"
 
 void ConfirmBox::start() {
-  showDialogTexts(*object(), TextTitle, _textTitle, TextMain, _textMain);
+  showDialogTexts(*object(), textTitle, titleLabel, textMain, mainLabel);
 }
 
-void ConfirmBox::PushClose() {
+void ConfirmBox::pushClose() {
   // A copy: the callback may replace itself while it runs.
   if (EndCallback cb = endCallback) cb(false);
 }
 
-void ConfirmBox::PushDecision() {
+void ConfirmBox::pushDecision() {
   if (EndCallback cb = endCallback) cb(true);
 }

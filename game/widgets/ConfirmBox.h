@@ -15,12 +15,12 @@ class ConfirmBox : public eng::ComponentT<ConfirmBox> {
   using EndCallback = std::function<void(bool inbCancel)>;
 
   EndCallback endCallback;  // set by the creator before the player can press a button
-  std::optional<std::string> TextTitle;
-  eng::Ref<eng::Label> _textTitle;
-  std::optional<std::string> TextMain;
-  eng::Ref<eng::Label> _textMain;
+  std::optional<std::string> textTitle;
+  eng::Ref<eng::Label> titleLabel;
+  std::optional<std::string> textMain;
+  eng::Ref<eng::Label> mainLabel;
 
   void start() override;
-  void PushClose();
-  void PushDecision();
+  void pushClose();
+  void pushDecision();
 };

@@ -19,9 +19,9 @@ void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& titl
 }
 
 void MessageBox::start() {
-  showDialogTexts(*object(), TextTitle, _textTitle, TextMain, _textMain);
+  showDialogTexts(*object(), textTitle, titleLabel, textMain, mainLabel);
 }
 
-void MessageBox::PushClose() {
+void MessageBox::pushClose() {
   object()->destroy();
 }

@@ -12,14 +12,14 @@
 class MessageBox : public eng::ComponentT<MessageBox> {
  public:
   // Unset texts leave the labels as laid out. Set them before the first frame.
-  std::optional<std::string> TextTitle;
-  eng::Ref<eng::Label> _textTitle;  // "ImageDialog/TiletText"
-  std::optional<std::string> TextMain;
-  eng::Ref<eng::Label> _textMain;  // "ImageDialog/Text"
+  std::optional<std::string> textTitle;
+  eng::Ref<eng::Label> titleLabel;  // "ImageDialog/TiletText"
+  std::optional<std::string> textMain;
+  eng::Ref<eng::Label> mainLabel;  // "ImageDialog/Text"
 
   void start() override;
   // The close button: the dialog goes away.
-  void PushClose();
+  void pushClose();
 };
 
 // Both dialog kinds, on their first frame: finds the labels "ImageDialog/Text" and

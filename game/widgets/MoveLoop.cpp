@@ -1,11 +1,11 @@
 #include "game/widgets/MoveLoop.h"
 
 void MoveLoop::start() {
-  tweener = eng::moveLocal(object(), {LeftRight, UpAndDown, 0}, Speed)
-                .setRelative()
-                .setLoops(-1, eng::LoopType::Yoyo);
+  tweener_ = eng::moveLocal(object(), {leftRight, upAndDown, 0}, speed)
+                 .setRelative()
+                 .setLoops(-1, eng::LoopType::Yoyo);
 }
 
 void MoveLoop::onDestroy() {
-  tweener.kill(false);
+  tweener_.kill(false);
 }

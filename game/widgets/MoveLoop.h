@@ -6,13 +6,13 @@
 
 class MoveLoop : public eng::ComponentT<MoveLoop> {
  public:
-  float UpAndDown = 0;
-  float LeftRight = 0;
-  float Speed = 1;  // seconds for one way
+  float upAndDown = 0;
+  float leftRight = 0;
+  float speed = 1;  // seconds for one way
 
   void start() override;
   void onDestroy() override;
 
  private:
-  eng::Tween tweener;
+  eng::Tween tweener_;
 };

@@ -1,19 +1,19 @@
 #include "game/widgets/Transparent.h"
 
 void Transparent::start() {
-  a_flag = true;
-  a_color = 1;
-  if (!Qtext) return;
-  red = Qtext->color.r;
-  green = Qtext->color.g;
-  blue = Qtext->color.b;
+  aFlag = true;
+  aColor = 1;
+  if (!qtext) return;
+  red = qtext->color.r;
+  green = qtext->color.g;
+  blue = qtext->color.b;
 }
 
 void Transparent::update() {
-  if (!a_flag || !Qtext) return;
-  Qtext->color = {red, green, blue, a_color};
-  if (a_color < 0) {
-    a_color = 0;
-    a_flag = false;
+  if (!aFlag || !qtext) return;
+  qtext->color = {red, green, blue, aColor};
+  if (aColor < 0) {
+    aColor = 0;
+    aFlag = false;
   }
 }

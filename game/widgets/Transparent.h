@@ -7,9 +7,9 @@
 
 class Transparent : public eng::ComponentT<Transparent> {
  public:
-  eng::Ref<eng::Label> Qtext;
-  bool a_flag = false;
-  float a_color = 0;
+  eng::Ref<eng::Label> qtext;
+  bool aFlag = false;
+  float aColor = 0;
   float red = 0, green = 0, blue = 0;
 
   void start() override;

@@ -87,12 +87,12 @@ void playFreshGameTo(int until) {
   options.untilStageId = until;
   options.frameHook = [&](std::string&) {
     if (const std::string line = storyLineShown(world.w.rt); !line.empty())
-      linesRead[CommonFunction::Instance()->AdventureId].insert(line);
+      linesRead[CommonFunction::instance()->adventureId].insert(line);
     // Looked up again only when the floor it was on has gone: a search every frame would
     // double the run's time.
     if (!notice.get() && world.w.rt.sceneByName("main_game"))
       notice = world.component<AdBonusDialog>();
-    if (AdBonusDialog* ad = notice.get(); ad && !ad->IsClosed) staminaNoticeSeen = true;
+    if (AdBonusDialog* ad = notice.get(); ad && !ad->isClosed) staminaNoticeSeen = true;
     lowestStamina = std::min(lowestStamina, world.player().stamina_now);
     return true;
   };
@@ -106,7 +106,7 @@ void playFreshGameTo(int until) {
   EXPECT_GE(lowestStamina, 0);
 
   // Each story before the stage was read to its end: the screen showed every one of its lines.
-  const UserData& data = *UserData::Instance();
+  const UserData& data = *UserData::instance();
   std::set<int> storiesPlayed;
   for (const auto& [story, lines] : linesRead) storiesPlayed.insert(story);
   std::set<int> expectedStories;
@@ -115,7 +115,7 @@ void playFreshGameTo(int until) {
   for (int story : expectedStories) {
     std::set<std::string> authored;
     int rows = 0;
-    for (const auto& row : data.Story)
+    for (const auto& row : data.story)
       if (row.id == story) {
         authored.insert(row.explain);
         ++rows;
@@ -127,7 +127,7 @@ void playFreshGameTo(int until) {
 
   // Whoever joins on a story played has joined, in the save; nobody of a later story.
   for (const char* table : {"SUCCUBUS", "BRAVE"}) {
-    const auto& rows = std::string(table) == "SUCCUBUS" ? data.Succubus : data.Brave;
+    const auto& rows = std::string(table) == "SUCCUBUS" ? data.succubus : data.brave;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       auto saved = world.savedRow(std::to_string(i) + table);
       ASSERT_TRUE(saved) << table << " row " << i;
@@ -136,8 +136,8 @@ void playFreshGameTo(int until) {
     }
   }
   // Stages up to `until` are open, in the save; none after it.
-  for (std::size_t i = 0; i < data.Story.size(); ++i) {
-    const int id = data.Story[i].id;
+  for (std::size_t i = 0; i < data.story.size(); ++i) {
+    const int id = data.story[i].id;
     if (id < 1 || id > 10) continue;
     auto saved = world.savedRow(std::to_string(i) + "STORY");
     ASSERT_TRUE(saved) << "story row " << i;
@@ -149,7 +149,7 @@ void playFreshGameTo(int until) {
   const auto player = world.savedPlayer();
   ASSERT_TRUE(player);
   int target = 0;
-  for (const auto& row : data.Story)
+  for (const auto& row : data.story)
     if (row.id == until - 1) target = row.money;
   if (until > 2) {
     EXPECT_GT(target, 0);
@@ -335,7 +335,7 @@ TEST(AutoplayTest, AFloorThatCannotServeIsStuckWithinTheStallLimit) {
        },
        "the table's drop target is off screen"},
       {"drops refused",
-       [](testsupport::ShopWorld&) { Startup::Instance()->ToPutStaminaAdEveryTime = true; },
+       [](testsupport::ShopWorld&) { Startup::instance()->toPutStaminaAdEveryTime = true; },
        "starts no service"},
   };
   for (const Case& c : cases) {

@@ -40,23 +40,23 @@ Offline = true
 )",
                                         "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
-  EXPECT_EQ(s.StartSceneType, SceneType::main_game);
-  EXPECT_TRUE(s.ServiceSkip);
-  EXPECT_TRUE(s.ToPutStaminaAdEveryTime);
-  EXPECT_TRUE(s.Production);
-  EXPECT_EQ(s.AdID, "app-id");
-  EXPECT_EQ(s.AdUnit, "unit-id");
-  EXPECT_EQ(s.AdReward, "reward-id");
-  EXPECT_TRUE(s.Offline);
+  EXPECT_EQ(s.startSceneType, SceneType::main_game);
+  EXPECT_TRUE(s.serviceSkip);
+  EXPECT_TRUE(s.toPutStaminaAdEveryTime);
+  EXPECT_TRUE(s.production);
+  EXPECT_EQ(s.adId, "app-id");
+  EXPECT_EQ(s.adUnit, "unit-id");
+  EXPECT_EQ(s.adReward, "reward-id");
+  EXPECT_TRUE(s.offline);
 }
 
 TEST(ConfigTest, AnEmptyFileGivesTheDefaults) {
   std::ostringstream warn;
   const StartupSettings s = parseConfig("", "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
-  EXPECT_EQ(s.StartSceneType, SceneType::title);
-  EXPECT_FALSE(s.ServiceSkip || s.ToPutStaminaAdEveryTime || s.Production || s.Offline);
-  EXPECT_TRUE(s.AdID.empty() && s.AdUnit.empty() && s.AdReward.empty());
+  EXPECT_EQ(s.startSceneType, SceneType::title);
+  EXPECT_FALSE(s.serviceSkip || s.toPutStaminaAdEveryTime || s.production || s.offline);
+  EXPECT_TRUE(s.adId.empty() && s.adUnit.empty() && s.adReward.empty());
 }
 
 TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {
@@ -82,10 +82,10 @@ TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {
     ASSERT_EQ(got.size(), 1u) << c.badLine << "\n" << warn.str();
     EXPECT_TRUE(got[0].starts_with("warning: ")) << got[0];
     for (const auto& part : c.mustName) EXPECT_TRUE(contains(got[0], part)) << got[0];
-    EXPECT_TRUE(s.Production) << "the good line before the bad one is kept: " << c.badLine;
-    EXPECT_EQ(s.StartSceneType, SceneType::title);
-    EXPECT_FALSE(s.ServiceSkip);
-    EXPECT_FALSE(s.Offline);
+    EXPECT_TRUE(s.production) << "the good line before the bad one is kept: " << c.badLine;
+    EXPECT_EQ(s.startSceneType, SceneType::title);
+    EXPECT_FALSE(s.serviceSkip);
+    EXPECT_FALSE(s.offline);
   }
 }
 
@@ -96,7 +96,7 @@ TEST(ConfigTest, ASyntaxErrorFallsBackToEveryDefault) {
   ASSERT_EQ(got.size(), 1u) << warn.str();
   EXPECT_TRUE(got[0].starts_with("warning: c.toml:2:")) << got[0];
   EXPECT_TRUE(contains(got[0], "default start-up settings")) << got[0];
-  EXPECT_FALSE(s.ServiceSkip);
+  EXPECT_FALSE(s.serviceSkip);
 }
 
 TEST(ConfigTest, AdIdentifiersAreNeverPrinted) {
@@ -135,12 +135,12 @@ TEST(ConfigTest, AnUnreadableFileWarnsAndGivesTheDefaults) {
     ASSERT_EQ(got.size(), 1u) << warn.str();
     EXPECT_TRUE(got[0].starts_with("warning: " + c.file.string() + ": cannot read")) << got[0];
     EXPECT_TRUE(contains(got[0], c.reason)) << got[0];
-    EXPECT_EQ(s.StartSceneType, SceneType::title);
+    EXPECT_EQ(s.startSceneType, SceneType::title);
   }
   {
     std::ofstream(dir / "ok.toml") << "ServiceSkip = true\nBogus = 1\n";
     std::ostringstream warn;
-    EXPECT_TRUE(app::loadConfig(dir / "ok.toml", warn).ServiceSkip);
+    EXPECT_TRUE(app::loadConfig(dir / "ok.toml", warn).serviceSkip);
     EXPECT_TRUE(contains(warn.str(), (dir / "ok.toml").string() + ":2: unknown key")) << warn.str();
   }
   std::filesystem::remove_all(dir);
@@ -155,7 +155,7 @@ TEST(ConfigTest, TheShippedExampleReadsCleanly) {
   const auto example = std::filesystem::path(SUCCUBUS_SOURCE_DIR) / "docs" / "config.example.toml";
   const StartupSettings s = app::loadConfig(example, warn);
   EXPECT_EQ(warn.str(), "");
-  EXPECT_EQ(s.StartSceneType, SceneType::title);
+  EXPECT_EQ(s.startSceneType, SceneType::title);
 }
 
 }  // namespace

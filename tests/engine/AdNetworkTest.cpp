@@ -88,16 +88,16 @@ struct AdNetworkTest : ::testing::Test {
     reach().setProbe([this] { return machineOnline; });
     net().setHouseAds(creatives.both());
     auto& v = video();
-    v.OnAdLoaded.subscribe([this](auto&, auto&) { log.push_back("Loaded"); });
-    v.OnAdFailedToLoad.subscribe(
-        [this](auto&, const AdFailedToLoadEventArgs& a) { log.push_back("Failed:" + a.Message); });
-    v.OnAdOpening.subscribe([this](auto&, auto&) { log.push_back("Opening"); });
-    v.OnAdStarted.subscribe([this](auto&, auto&) { log.push_back("Started"); });
-    v.OnAdRewarded.subscribe([this](auto&, const Reward& r) {
-      log.push_back("Rewarded:" + r.Type + ":" + std::to_string(static_cast<int>(r.Amount)));
+    v.onAdLoaded.subscribe([this](auto&, auto&) { log.push_back("Loaded"); });
+    v.onAdFailedToLoad.subscribe(
+        [this](auto&, const AdFailedToLoadEventArgs& a) { log.push_back("Failed:" + a.message); });
+    v.onAdOpening.subscribe([this](auto&, auto&) { log.push_back("Opening"); });
+    v.onAdStarted.subscribe([this](auto&, auto&) { log.push_back("Started"); });
+    v.onAdRewarded.subscribe([this](auto&, const Reward& r) {
+      log.push_back("Rewarded:" + r.type + ":" + std::to_string(static_cast<int>(r.amount)));
     });
-    v.OnAdClosed.subscribe([this](auto&, auto&) { log.push_back("Closed"); });
-    v.OnAdLeavingApplication.subscribe([this](auto&, auto&) { log.push_back("Left"); });
+    v.onAdClosed.subscribe([this](auto&, auto&) { log.push_back("Closed"); });
+    v.onAdLeavingApplication.subscribe([this](auto&, auto&) { log.push_back("Left"); });
   }
 
   void seconds(double s) { w.step(static_cast<int>(s * 60 + 0.5)); }
@@ -122,14 +122,14 @@ struct AdNetworkTest : ::testing::Test {
   }
 
   void loadVideo(const std::string& unit = kTestRewardedVideoUnit) {
-    video().LoadAd(AdRequest{}, unit);
+    video().loadAd(AdRequest{}, unit);
     seconds(RewardBasedVideoAd::kLoadSeconds);
-    ASSERT_TRUE(video().IsLoaded());
+    ASSERT_TRUE(video().isLoaded());
   }
 
   void showVideo() {
     loadVideo();
-    video().Show();
+    video().show();
     w.step();
     log.clear();
   }
@@ -144,13 +144,13 @@ struct AdNetworkTest : ::testing::Test {
 
 TEST_F(AdNetworkTest, AVideoLoadsAfterOneSecondOfFrameTimeEvenWhenGameTimeIsStopped) {
   w.rt.setTimeScale(0);  // a paused game still loads its ads
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   EXPECT_EQ(video().loadsInFlight(), 1u);
   w.step(59);
-  EXPECT_FALSE(video().IsLoaded());
+  EXPECT_FALSE(video().isLoaded());
   EXPECT_TRUE(log.empty());
   w.step();
-  EXPECT_TRUE(video().IsLoaded());
+  EXPECT_TRUE(video().isLoaded());
   EXPECT_EQ(video().loadsInFlight(), 0u);
   EXPECT_EQ(log, std::vector<std::string>{"Loaded"});
   EXPECT_EQ(video().lastAdUnitId(), kTestRewardedVideoUnit);
@@ -186,18 +186,18 @@ TEST_F(AdNetworkTest, ALoadFailsForTheStateAtItsEndWithAShortReason) {
 
     std::vector<std::string> events;
     auto& v = network.rewardBasedVideo();
-    v.OnAdLoaded.subscribe([&](auto&, auto&) { events.push_back("video:Loaded"); });
-    v.OnAdFailedToLoad.subscribe([&](auto&, const AdFailedToLoadEventArgs& a) {
-      events.push_back("video:Failed:" + a.Message);
+    v.onAdLoaded.subscribe([&](auto&, auto&) { events.push_back("video:Loaded"); });
+    v.onAdFailedToLoad.subscribe([&](auto&, const AdFailedToLoadEventArgs& a) {
+      events.push_back("video:Failed:" + a.message);
     });
     BannerView banner(world.rt, c.unit, AdSize::SmartBanner, AdPosition::Bottom);
-    banner.OnAdLoaded.subscribe([&](auto&, auto&) { events.push_back("banner:Loaded"); });
-    banner.OnAdFailedToLoad.subscribe([&](auto&, const AdFailedToLoadEventArgs& a) {
-      events.push_back("banner:Failed:" + a.Message);
+    banner.onAdLoaded.subscribe([&](auto&, auto&) { events.push_back("banner:Loaded"); });
+    banner.onAdFailedToLoad.subscribe([&](auto&, const AdFailedToLoadEventArgs& a) {
+      events.push_back("banner:Failed:" + a.message);
     });
 
-    v.LoadAd(AdRequest{}, c.unit);
-    banner.LoadAd(AdRequest{});
+    v.loadAd(AdRequest{}, c.unit);
+    banner.loadAd(AdRequest{});
     online = c.onlineAtEnd;
     world.step(60);
 
@@ -207,7 +207,7 @@ TEST_F(AdNetworkTest, ALoadFailsForTheStateAtItsEndWithAShortReason) {
         c.videoFailure.empty() ? "video:Loaded" : "video:Failed:" + c.videoFailure,
     };
     EXPECT_EQ(events, expected);
-    EXPECT_EQ(v.IsLoaded(), c.videoFailure.empty());
+    EXPECT_EQ(v.isLoaded(), c.videoFailure.empty());
     EXPECT_EQ(banner.strip() != nullptr, c.bannerFailure.empty());
     EXPECT_EQ(made.bannersBuilt, c.bannerFailure.empty() ? 1 : 0);
   }
@@ -215,26 +215,26 @@ TEST_F(AdNetworkTest, ALoadFailsForTheStateAtItsEndWithAShortReason) {
 
 TEST_F(AdNetworkTest, AfterAFailedLoadOfflineTheNextLoadOnlineSucceeds) {
   machineOnline = false;
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   seconds(1);
   EXPECT_EQ(log, std::vector<std::string>{"Failed:Network Error"});
-  EXPECT_FALSE(video().IsLoaded());
+  EXPECT_FALSE(video().isLoaded());
 
   machineOnline = true;
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   seconds(1);
   EXPECT_EQ(log, (std::vector<std::string>{"Failed:Network Error", "Loaded"}));
-  EXPECT_TRUE(video().IsLoaded());
+  EXPECT_TRUE(video().isLoaded());
   EXPECT_EQ(video().loadsRequested(), 2);
 }
 
 TEST_F(AdNetworkTest, EventsArriveAtTheTickNeverInsideTheCall) {
   // A handler that shows the video as soon as it is loaded: its own events come later.
-  video().OnAdLoaded.subscribe([this](auto& v, auto&) {
-    v.Show();
+  video().onAdLoaded.subscribe([this](auto& v, auto&) {
+    v.show();
     log.push_back("(shown)");
   });
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   EXPECT_TRUE(log.empty());
   seconds(1);
   EXPECT_EQ(log, (std::vector<std::string>{"Loaded", "(shown)"}));
@@ -252,10 +252,10 @@ TEST_F(AdNetworkTest, EventsArriveAtTheTickNeverInsideTheCall) {
 }
 
 TEST_F(AdNetworkTest, ShowBeforeALoadHasCompletedDoesNothing) {
-  video().Show();
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().show();
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   w.step(30);
-  video().Show();
+  video().show();
   w.step();
   EXPECT_FALSE(video().showing());
   EXPECT_EQ(video().overlay(), nullptr);
@@ -289,15 +289,15 @@ TEST_F(AdNetworkTest, TheTestFlagReachesTheCreative) {
     EXPECT_EQ(net().isTestAd(AdRequest{c.devices}, c.unit), c.testAd);
 
     creatives.lastTestAd.reset();
-    video().LoadAd(AdRequest{c.devices}, c.unit);
+    video().loadAd(AdRequest{c.devices}, c.unit);
     seconds(1);
-    video().Show();
+    video().show();
     EXPECT_EQ(creatives.lastTestAd, c.testAd) << "video";
     tap(kCloseAt);
 
     creatives.lastTestAd.reset();
     BannerView banner(w.rt, c.unit, AdSize::SmartBanner, AdPosition::Bottom);
-    banner.LoadAd(AdRequest{c.devices});
+    banner.loadAd(AdRequest{c.devices});
     seconds(0.5);
     EXPECT_EQ(creatives.lastTestAd, c.testAd) << "banner";
   }
@@ -379,7 +379,7 @@ TEST_F(AdNetworkTest, ClosingEndsWithTheRewardOnlyAfterTheEndAndOnlyOnce) {
     w.step(3);
     EXPECT_EQ(log, c.events);
     EXPECT_FALSE(video().showing());
-    EXPECT_FALSE(video().IsLoaded());
+    EXPECT_FALSE(video().isLoaded());
     EXPECT_EQ(w.rt.find("/AdNetwork/RewardedVideo"), nullptr);
     Object* root = w.rt.find("/AdNetwork");
     ASSERT_NE(root, nullptr);
@@ -390,10 +390,10 @@ TEST_F(AdNetworkTest, ClosingEndsWithTheRewardOnlyAfterTheEndAndOnlyOnce) {
 TEST_F(AdNetworkTest, ASecondShowWhileShowingDoesNothingAndALoadMeanwhileWaitsForAfter) {
   showVideo();
   Object* first = video().overlay();
-  video().LoadAd(AdRequest{}, kTestRewardedVideoUnit);
+  video().loadAd(AdRequest{}, kTestRewardedVideoUnit);
   seconds(1);
-  EXPECT_TRUE(video().IsLoaded());
-  video().Show();
+  EXPECT_TRUE(video().isLoaded());
+  video().show();
   w.step();
   EXPECT_EQ(video().overlay(), first);
   EXPECT_EQ(creatives.videosBuilt, 1);
@@ -401,7 +401,7 @@ TEST_F(AdNetworkTest, ASecondShowWhileShowingDoesNothingAndALoadMeanwhileWaitsFo
 
   tap(kCloseAt);
   w.step();
-  video().Show();
+  video().show();
   w.step();
   ASSERT_TRUE(video().showing());
   EXPECT_NE(video().overlay(), nullptr);
@@ -433,8 +433,8 @@ TEST_F(AdNetworkTest, ABannerIsAStripAtTheScreensEdgeThatLetsTapsThrough) {
     world.rt.service<AdNetwork>().setHouseAds(made.both());
     BannerView banner(world.rt, kTestBannerUnit, AdSize::SmartBanner, c.position);
     int loaded = 0;
-    banner.OnAdLoaded.subscribe([&](auto&, auto&) { ++loaded; });
-    banner.LoadAd(AdRequest{});
+    banner.onAdLoaded.subscribe([&](auto&, auto&) { ++loaded; });
+    banner.loadAd(AdRequest{});
     world.step(29);
     EXPECT_EQ(banner.strip(), nullptr);
     EXPECT_TRUE(banner.loading());
@@ -465,7 +465,7 @@ TEST_F(AdNetworkTest, ABannerIsAStripAtTheScreensEdgeThatLetsTapsThrough) {
 
 TEST_F(AdNetworkTest, ABannerStripIsBelowAVideo) {
   BannerView banner(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Bottom);
-  banner.LoadAd(AdRequest{});
+  banner.loadAd(AdRequest{});
   showVideo();
   ASSERT_NE(banner.strip(), nullptr);
   auto list = collectDrawList(w.rt);
@@ -477,14 +477,14 @@ TEST_F(AdNetworkTest, ABannerStripIsBelowAVideo) {
 
 TEST_F(AdNetworkTest, HideAndShowSwitchTheStripAndAreRememberedDuringALoad) {
   BannerView banner(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Bottom);
-  banner.LoadAd(AdRequest{});
-  banner.Hide();
+  banner.loadAd(AdRequest{});
+  banner.hide();
   seconds(0.5);
   ASSERT_NE(banner.strip(), nullptr);
   EXPECT_FALSE(banner.strip()->activeSelf()) << "hidden while loading: built hidden";
-  banner.Show();
+  banner.show();
   EXPECT_TRUE(banner.strip()->activeInHierarchy());
-  banner.Hide();
+  banner.hide();
   EXPECT_FALSE(banner.strip()->activeInHierarchy());
   EXPECT_TRUE(banner.hidden());
 }
@@ -493,18 +493,18 @@ TEST_F(AdNetworkTest, DestroyRemovesTheStripAtOnceAndALaterLoadBuildsNothing) {
   BannerView shown(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Bottom);
   BannerView loading(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Bottom);
   int events = 0;
-  loading.OnAdLoaded.subscribe([&](auto&, auto&) { ++events; });
-  loading.OnAdFailedToLoad.subscribe([&](auto&, auto&) { ++events; });
-  shown.LoadAd(AdRequest{});
+  loading.onAdLoaded.subscribe([&](auto&, auto&) { ++events; });
+  loading.onAdFailedToLoad.subscribe([&](auto&, auto&) { ++events; });
+  shown.loadAd(AdRequest{});
   seconds(0.5);
   ASSERT_NE(shown.strip(), nullptr);
   ObjectRef strip = shown.strip();
   EXPECT_EQ(net().banners(), (std::vector<BannerView*>{&shown, &loading}));
 
-  loading.LoadAd(AdRequest{});
+  loading.loadAd(AdRequest{});
   w.step(10);
-  shown.Destroy();
-  loading.Destroy();
+  shown.destroy();
+  loading.destroy();
   EXPECT_EQ(shown.strip(), nullptr);
   EXPECT_EQ(w.rt.find("/AdNetwork/Banner"), nullptr) << "off the screen in the same frame";
   EXPECT_TRUE(net().banners().empty());
@@ -512,8 +512,8 @@ TEST_F(AdNetworkTest, DestroyRemovesTheStripAtOnceAndALaterLoadBuildsNothing) {
   EXPECT_EQ(strip.get(), nullptr) << "the strip object is gone";
 
   seconds(1);
-  shown.LoadAd(AdRequest{});
-  shown.Show();
+  shown.loadAd(AdRequest{});
+  shown.show();
   seconds(1);
   EXPECT_EQ(loading.strip(), nullptr);
   EXPECT_EQ(shown.strip(), nullptr);
@@ -528,10 +528,10 @@ TEST_F(AdNetworkTest, ABannerDestroyedByAnEarlierHandlerGetsNoEvent) {
   auto second =
       std::make_unique<BannerView>(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Top);
   int secondEvents = 0;
-  second->OnAdLoaded.subscribe([&](auto&, auto&) { ++secondEvents; });
-  first->OnAdLoaded.subscribe([&](auto&, auto&) { second.reset(); });
-  first->LoadAd(AdRequest{});
-  second->LoadAd(AdRequest{});
+  second->onAdLoaded.subscribe([&](auto&, auto&) { ++secondEvents; });
+  first->onAdLoaded.subscribe([&](auto&, auto&) { second.reset(); });
+  first->loadAd(AdRequest{});
+  second->loadAd(AdRequest{});
   seconds(0.5);
   EXPECT_EQ(second, nullptr);
   EXPECT_EQ(secondEvents, 0);
@@ -544,17 +544,17 @@ TEST_F(AdNetworkTest, AnOfflineBannerBuildsNothing) {
   machineOnline = false;
   BannerView banner(w.rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Bottom);
   std::vector<std::string> events;
-  banner.OnAdLoaded.subscribe([&](auto&, auto&) { events.push_back("Loaded"); });
-  banner.OnAdFailedToLoad.subscribe(
-      [&](auto&, const AdFailedToLoadEventArgs& a) { events.push_back(a.Message); });
-  banner.LoadAd(AdRequest{});
+  banner.onAdLoaded.subscribe([&](auto&, auto&) { events.push_back("Loaded"); });
+  banner.onAdFailedToLoad.subscribe(
+      [&](auto&, const AdFailedToLoadEventArgs& a) { events.push_back(a.message); });
+  banner.loadAd(AdRequest{});
   seconds(0.5);
   EXPECT_EQ(events, std::vector<std::string>{"Network Error"});
   EXPECT_EQ(banner.strip(), nullptr);
   EXPECT_EQ(creatives.bannersBuilt, 0);
 
   machineOnline = true;
-  banner.LoadAd(AdRequest{});
+  banner.loadAd(AdRequest{});
   seconds(0.5);
   EXPECT_EQ(events, (std::vector<std::string>{"Network Error", "Loaded"}));
   EXPECT_NE(banner.strip(), nullptr);
@@ -569,7 +569,7 @@ class HoldsBanner : public ComponentT<HoldsBanner> {
   void awake() override {
     banner = std::make_shared<BannerView>(runtime(), kTestBannerUnit, AdSize::SmartBanner,
                                           AdPosition::Bottom);
-    banner->LoadAd(AdRequest{});
+    banner->loadAd(AdRequest{});
   }
 };
 
@@ -587,7 +587,7 @@ TEST(AdNetworkTeardownTest, EitherOrderOfTheRuntimeAndItsBannersIsSafe) {
     rt.persistentScene().createRoot("Kept")->addComponent<HoldsBanner>();
     outlives =
         std::make_unique<BannerView>(rt, kTestBannerUnit, AdSize::SmartBanner, AdPosition::Top);
-    outlives->LoadAd(AdRequest{});
+    outlives->loadAd(AdRequest{});
     for (int i = 0; i < 40; ++i) clock.advance(1.0 / 60), rt.step(1.0f / 60);
     ASSERT_EQ(made.bannersBuilt, 3);
     ASSERT_NE(outlives->strip(), nullptr);
@@ -595,9 +595,9 @@ TEST(AdNetworkTeardownTest, EitherOrderOfTheRuntimeAndItsBannersIsSafe) {
   // The network is gone: the banner reads as destroyed and its calls do nothing.
   EXPECT_TRUE(outlives->destroyed());
   EXPECT_EQ(outlives->strip(), nullptr);
-  outlives->Hide();
-  outlives->LoadAd(AdRequest{});
-  outlives->Destroy();
+  outlives->hide();
+  outlives->loadAd(AdRequest{});
+  outlives->destroy();
   EXPECT_FALSE(outlives->loading());
   outlives.reset();
 }

@@ -409,19 +409,19 @@ TEST_F(AudioSystemTest, AppPauseHoldsEveryVoiceAndResumeGoesOn) {
 TEST_F(AudioSystemTest, ANewDeviceDecodesTheClipsAgain) {
   // Counts the clip data it handed out that is still held when it closes.
   struct Counting : NullAudioDevice {
-    explicit Counting(int& leftAtClose) : leftAtClose_(leftAtClose) {}
-    ~Counting() override { leftAtClose_ = *live_; }
+    explicit Counting(int& leftAtClose) : leftAtClose(leftAtClose) {}
+    ~Counting() override { leftAtClose = *live; }
     bool load(eng::AudioClip& clip, const fs::path& file, std::string& error) override {
       if (!NullAudioDevice::load(clip, file, error)) return false;
-      ++*live_;
-      clip.handle = std::shared_ptr<int>(new int, [live = live_](int* p) {
+      ++*live;
+      clip.handle = std::shared_ptr<int>(new int, [live = live](int* p) {
         --*live;
         delete p;
       });
       return true;
     }
-    std::shared_ptr<int> live_ = std::make_shared<int>(0);
-    int& leftAtClose_;
+    std::shared_ptr<int> live = std::make_shared<int>(0);
+    int& leftAtClose;
   };
   int leftAtClose = -1;
   sys().setDevice(std::make_unique<Counting>(leftAtClose));

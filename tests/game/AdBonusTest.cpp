@@ -33,7 +33,7 @@ struct Floor : testsupport::ShopWorld {
     return w.rt.service<eng::ads::AdNetwork>().rewardBasedVideo();
   }
   AdBonusDialog* dialog() { return at(kDialog)->getComponent<AdBonusDialog>(); }
-  std::vector<MasterData::Param>& bonus() { return UserData::Instance()->Bonus; }
+  std::vector<MasterData::Param>& bonus() { return UserData::instance()->bonus; }
   // The saved copy of bonus row `row` (from 0).
   std::optional<MasterData::Param> savedBonus(int row) {
     return savedRow(std::to_string(row) + "BONUS");
@@ -46,11 +46,11 @@ struct Floor : testsupport::ShopWorld {
     enterWith({.stage = 5, .stamina = 0, .braves = std::vector<int>{1}}, [&] {
       for (int i = 0; i < int(bonus().size()); ++i) bonus()[i].opening = i < claimed;
       prepare();
-      UserData::Instance()->SetBonus();
+      UserData::instance()->setBonus();
     });
     table = waitSeated();
     ASSERT_GE(table, 0);
-    for (int i = 0; i < 120 && !video().IsLoaded(); ++i) frames();
+    for (int i = 0; i < 120 && !video().isLoaded(); ++i) frames();
   }
   void open(int claimed) {
     open(claimed, [] {});
@@ -76,9 +76,9 @@ struct Floor : testsupport::ShopWorld {
   static std::string textOf(const eng::Ref<eng::Label>& l) { return l ? l->text : "<none>"; }
   std::string lead() { return text(std::string(kDialog) + "/Panel/LeadText"); }
   std::string watchText() { return text(std::string(kWatch) + "/Label"); }
-  std::string adTimes() { return textOf(dialog()->AdTimes); }
-  std::string bonusText() { return textOf(dialog()->BonusText); }
-  std::string nextText() { return textOf(dialog()->NextBonusText); }
+  std::string adTimes() { return textOf(dialog()->adTimes); }
+  std::string bonusText() { return textOf(dialog()->bonusText); }
+  std::string nextText() { return textOf(dialog()->nextBonusText); }
 };
 
 std::string lines(const MasterData::Param& row) {
@@ -106,8 +106,8 @@ TEST(AdBonusDialog, TheCounterAndTextsShowTheNextBonusAndTheOneAfter) {
       if (c.lastOpen) f.bonus().back().opening = false;
     });
     f.refuse();
-    ASSERT_FALSE(f.dialog()->IsClosed);
-    EXPECT_FALSE(f.dialog()->Complete);
+    ASSERT_FALSE(f.dialog()->isClosed);
+    EXPECT_FALSE(f.dialog()->complete);
     EXPECT_EQ(f.adTimes(), c.adTimes);
     EXPECT_EQ(f.bonusText(), lines(f.bonus()[c.bonusRow]));
     EXPECT_EQ(f.nextText(), c.nextRow < 0 ? "" : lines(f.bonus()[c.nextRow]));
@@ -141,7 +141,7 @@ TEST(AdBonusDialog, ARewardedViewRaisesTheMaximumRefillsClaimsAndSaves) {
     EXPECT_FALSE(f.savedBonus(3)->opening);
     EXPECT_EQ(f.savedPlayer()->stamina_limit, 10 + raise);
     EXPECT_EQ(f.savedPlayer()->stamina_now, 10 + raise);
-    EXPECT_TRUE(f.dialog()->IsClosed) << "the dialog slides out";
+    EXPECT_TRUE(f.dialog()->isClosed) << "the dialog slides out";
     EXPECT_EQ(f.w.rt.sceneByName("adventure"), nullptr) << "no one joins: no story";
 
     // The next refused drop shows the next bonus; the stamina now serves, so empty it.
@@ -159,17 +159,17 @@ TEST(AdBonusDialog, ABonusThatBringsASuccubusPlaysHerArrivalStoryAndOpensNoStage
   ASSERT_EQ(f.bonus()[2].number1, 10);
   ASSERT_FALSE(koko.opening);
   std::vector<bool> stages;
-  for (const MasterData::Param& r : UserData::Instance()->Story) stages.push_back(r.opening);
+  for (const MasterData::Param& r : UserData::instance()->story) stages.push_back(r.opening);
 
   f.refuse();
   f.watch();
   EXPECT_TRUE(koko.opening);
   EXPECT_TRUE(f.savedRow("9SUCCUBUS")->opening);
   EXPECT_TRUE(f.savedBonus(2)->opening);
-  CommonFunction* common = CommonFunction::Instance();
-  EXPECT_EQ(common->AdventureId, int(koko.number3) + 100);
+  CommonFunction* common = CommonFunction::instance();
+  EXPECT_EQ(common->adventureId, int(koko.number3) + 100);
   EXPECT_EQ(common->whereFromAdventureWithIs, "main_game");
-  EXPECT_TRUE(common->DoNotMove);
+  EXPECT_TRUE(common->doNotMove);
   ASSERT_NE(f.w.rt.sceneByName("adventure"), nullptr) << "her story plays at once";
   EXPECT_EQ(f.w.rt.sceneByName("main_game"), nullptr);
 
@@ -184,14 +184,14 @@ TEST(AdBonusDialog, ABonusThatBringsASuccubusPlaysHerArrivalStoryAndOpensNoStage
   f.frames(3);
   ASSERT_NE(f.w.rt.sceneByName("main_game"), nullptr);
   std::vector<bool> after;
-  for (const MasterData::Param& r : UserData::Instance()->Story) after.push_back(r.opening);
+  for (const MasterData::Param& r : UserData::instance()->story) after.push_back(r.opening);
   EXPECT_EQ(after, stages);
   // Back on the floor she is announced like anyone who joins.
   bool announced = false;
   for (int i = 0; i < 600 && !announced; ++i) {
     f.frames();
     auto* d = f.component<NewSuccubusDialog>();
-    announced = d && !d->IsClosed;
+    announced = d && !d->isClosed;
   }
   EXPECT_TRUE(announced);
 }
@@ -200,7 +200,7 @@ TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo
   Floor f;
   f.open(1000);
   f.refuse();
-  ASSERT_TRUE(f.dialog()->Complete);
+  ASSERT_TRUE(f.dialog()->complete);
   EXPECT_EQ(f.adTimes(), "いっぱい見ました回");
   EXPECT_EQ(f.bonusText(), "最大スタミナ全回復\n最大スタミナ1増加");
   EXPECT_EQ(f.nextText(), "") << "no bonus is left to announce";
@@ -215,7 +215,7 @@ TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo
   watch->onClick.invoke();
   f.frames();
   EXPECT_FALSE(f.video().showing());
-  EXPECT_TRUE(f.dialog()->IsClosed);
+  EXPECT_TRUE(f.dialog()->isClosed);
   EXPECT_EQ(f.player().stamina_limit, 11);
   EXPECT_EQ(f.player().stamina_now, 11);
   EXPECT_EQ(f.savedPlayer()->stamina_limit, 11);
@@ -223,7 +223,7 @@ TEST(AdBonusDialog, WithEveryBonusClaimedEachPressAddsOneAndRefillsWithoutAVideo
   f.seconds(1);
   f.player().stamina_now = 0;
   f.refuse();
-  ASSERT_FALSE(f.dialog()->IsClosed);
+  ASSERT_FALSE(f.dialog()->isClosed);
   f.tap(kWatch);
   f.frames();
   EXPECT_EQ(f.player().stamina_limit, 12);
@@ -234,14 +234,14 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   Floor f;
   f.w.rt.service<eng::Reachability>().force(false);
   f.open(0);
-  ASSERT_FALSE(f.video().IsLoaded());
+  ASSERT_FALSE(f.video().isLoaded());
   f.refuse();
   EXPECT_EQ(f.lead(), AdVideoStatus::kOffline);
   EXPECT_EQ(f.watchText(), AdVideoStatus::kWatch);
   f.tap(kWatch);
   f.frames(2);
   EXPECT_FALSE(f.video().showing());
-  EXPECT_FALSE(f.dialog()->IsClosed) << "the dialog stays as it was";
+  EXPECT_FALSE(f.dialog()->isClosed) << "the dialog stays as it was";
   EXPECT_FALSE(f.bonus()[0].opening);
   EXPECT_EQ(f.player().stamina_limit, 10);
 
@@ -249,7 +249,7 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   f.frames();
   EXPECT_EQ(f.lead(), AdVideoStatus::kLoading);
   f.seconds(2.2);
-  ASSERT_TRUE(f.video().IsLoaded());
+  ASSERT_TRUE(f.video().isLoaded());
   EXPECT_EQ(f.lead(), AdVideoStatus::kReady);
   f.watch();
   EXPECT_TRUE(f.bonus()[0].opening);
@@ -265,7 +265,7 @@ TEST(AdBonusDialog, AVideoClosedEarlyClaimsNothingAndLeavesTheDialogOpen) {
   ASSERT_TRUE(f.video().showing());
   // The watch button under the overlay cannot be reached, nor can a second view start.
   f.tap(kWatch);
-  f.dialog()->AdvertisingCloseSlideOut();
+  f.dialog()->advertisingCloseSlideOut();
   f.frames();
   for (eng::Button* b : f.video().overlay()->getComponentsInChildren<eng::Button>())
     if (b->object()->name() == "CloseButton") f.tap(b->object());
@@ -274,7 +274,7 @@ TEST(AdBonusDialog, AVideoClosedEarlyClaimsNothingAndLeavesTheDialogOpen) {
   EXPECT_FALSE(f.bonus()[0].opening);
   EXPECT_EQ(f.player().stamina_limit, 10);
   EXPECT_EQ(f.player().stamina_now, 0);
-  EXPECT_FALSE(f.dialog()->IsClosed);
+  EXPECT_FALSE(f.dialog()->isClosed);
 
   // The next full view claims exactly one row.
   f.seconds(1.2);
@@ -328,7 +328,7 @@ TEST(AdBonusDialog, AViewWhoseBonusWasClaimedMeanwhileGivesWhatTheLastBonusesGiv
   EXPECT_EQ(f.savedPlayer()->stamina_limit, 11);
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(f.bonus()[i].opening, before[i].opening) << "row " << i;
-  EXPECT_TRUE(f.dialog()->IsClosed);
+  EXPECT_TRUE(f.dialog()->isClosed);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ struct Ads : testsupport::ShopWorld {
 
   // Steps until the video is loaded; false when it is not within `maxSeconds`.
   bool waitLoaded(double maxSeconds = 3) {
-    for (int i = 0; i < int(maxSeconds * 60) && !video().IsLoaded(); ++i) frames();
-    return video().IsLoaded();
+    for (int i = 0; i < int(maxSeconds * 60) && !video().isLoaded(); ++i) frames();
+    return video().isLoaded();
   }
   // The close button of the video on screen.
   eng::Object* closeButton() {
@@ -49,11 +49,11 @@ struct Ads : testsupport::ShopWorld {
 
   // A story over the floor, as the floor starts one; its banner starts loading.
   void openStory() {
-    CommonFunction* common = CommonFunction::Instance();
+    CommonFunction* common = CommonFunction::instance();
     common->whereFromAdventureWithIs = "main_game";
-    common->DoNotMove = true;
+    common->doNotMove = true;
     w.rt.loadSceneAsync("adventure");
-    common->MoveAdventure(2, nullptr);
+    common->moveAdventure(2, nullptr);
     frames(2);
   }
   ads::BannerView* banner() {
@@ -71,10 +71,10 @@ TEST(AdUnits, TestUnitsUnlessProductionAndTheSimulatorIsATestDevice) {
                         Case{true, "cafe/rewarded", "cafe/banner"}}) {
     SCOPED_TRACE(c.production ? "production" : "test units");
     StartupSettings settings;
-    settings.Production = c.production;
-    settings.AdID = "cafe-app";
-    settings.AdUnit = "cafe/banner";
-    settings.AdReward = "cafe/rewarded";
+    settings.production = c.production;
+    settings.adId = "cafe-app";
+    settings.adUnit = "cafe/banner";
+    settings.adReward = "cafe/rewarded";
     Ads a(settings);
     a.startGame();
     ASSERT_NE(a.reward(), nullptr);
@@ -87,7 +87,7 @@ TEST(AdUnits, TestUnitsUnlessProductionAndTheSimulatorIsATestDevice) {
     for (bool simulator : {false, true}) {
       a.network().setSimulator(simulator);
       ASSERT_TRUE(a.waitLoaded());
-      a.reward()->Show([] {});
+      a.reward()->show([] {});
       a.frames();
       ASSERT_TRUE(a.video().showing());
       EXPECT_EQ(a.named(a.video().overlay(), "TestBadge") != nullptr, !c.production || simulator)
@@ -110,7 +110,7 @@ TEST(RewardedVideo, OfflineAtStartIsRetriedEverySecondUntilOnline) {
   a.reachability().force(false);
   a.startGame();
   a.seconds(1.1);
-  EXPECT_FALSE(a.video().IsLoaded());
+  EXPECT_FALSE(a.video().isLoaded());
   EXPECT_EQ(a.video().loadsRequested(), 1);
   // Offline, the component only looks: no new request however long it waits.
   a.seconds(5);
@@ -125,8 +125,8 @@ TEST(RewardedVideo, OfflineAtStartIsRetriedEverySecondUntilOnline) {
   // Once a video is there the checks are over, and the retry added no second set of handlers.
   a.seconds(3);
   EXPECT_EQ(a.video().loadsRequested(), 2);
-  EXPECT_EQ(a.video().OnAdFailedToLoad.handlerCount(), 1u);
-  EXPECT_EQ(a.video().OnAdRewarded.handlerCount(), 1u);
+  EXPECT_EQ(a.video().onAdFailedToLoad.handlerCount(), 1u);
+  EXPECT_EQ(a.video().onAdRewarded.handlerCount(), 1u);
 }
 
 TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
@@ -134,12 +134,12 @@ TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
   a.startGame();
   ASSERT_NE(a.reward(), nullptr);
   int rewards = 0;
-  a.reward()->Show([&] { ++rewards; });
+  a.reward()->show([&] { ++rewards; });
   a.frames(2);
   EXPECT_FALSE(a.video().showing()) << "nothing is loaded yet";
 
   ASSERT_TRUE(a.waitLoaded());
-  a.reward()->Show([&] { ++rewards; });
+  a.reward()->show([&] { ++rewards; });
   a.frames();
   ASSERT_TRUE(a.video().showing());
   a.seconds(5.1);
@@ -158,10 +158,10 @@ TEST(RewardedVideo, ShowBeforeLoadedDoesNothingAndTheHandlerRunsOncePerView) {
   // After the view the video is asked for again; a further view rewards once more, never the
   // first one twice.
   a.seconds(2.5);
-  ASSERT_TRUE(a.video().IsLoaded());
+  ASSERT_TRUE(a.video().isLoaded());
   a.seconds(3);
   EXPECT_EQ(rewards, 1);
-  a.reward()->Show([&] { rewards += 10; });
+  a.reward()->show([&] { rewards += 10; });
   a.seconds(5.2);
   a.tap(a.closeButton());
   a.frames(2);
@@ -174,7 +174,7 @@ TEST(RewardedVideo, AVideoClosedEarlyGivesNothingAndIsReloadedAtOnce) {
   ASSERT_NE(a.reward(), nullptr);
   ASSERT_TRUE(a.waitLoaded());
   int rewards = 0;
-  a.reward()->Show([&] { ++rewards; });
+  a.reward()->show([&] { ++rewards; });
   a.seconds(2);
   const int before = a.video().loadsRequested();
   a.tap(a.closeButton());
@@ -184,7 +184,7 @@ TEST(RewardedVideo, AVideoClosedEarlyGivesNothingAndIsReloadedAtOnce) {
   a.seconds(5);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(a.video().loadsRequested(), before + 1) << "no retry without a failure or reward";
-  EXPECT_TRUE(a.video().IsLoaded());
+  EXPECT_TRUE(a.video().isLoaded());
 }
 
 TEST(RewardedVideo, ASecondComponentRemovesItselfAndTheFirstStaysForTheRun) {

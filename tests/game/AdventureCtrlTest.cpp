@@ -59,24 +59,24 @@ struct AdventureCtrlTest : ::testing::Test, testsupport::ShopWorld {
   }
 
   static void write(const std::vector<Cue>& cues) {
-    for (const Cue& c : cues) UserData::Instance()->Story.push_back(line(c));
+    for (const Cue& c : cues) UserData::instance()->story.push_back(line(c));
   }
   // Opens story `id` from the screen `from`, as that screen does, and runs its first frames.
   void play(int id, const std::string& from = "picture_book", bool doNotMove = false) {
-    CommonFunction* common = CommonFunction::Instance();
+    CommonFunction* common = CommonFunction::instance();
     common->whereFromAdventureWithIs = from;
-    common->DoNotMove = doNotMove;
+    common->doNotMove = doNotMove;
     w.rt.loadSceneAsync(from);
     w.step();
     if (from == "main_game") w.rt.loadSceneAsync("adventure");
-    common->MoveAdventure(id, nullptr);
+    common->moveAdventure(id, nullptr);
     w.step(2);
   }
   // The opened stages are ids 1..stage; nobody who joins later is open.
   static void stageState(int stage) {
-    UserData* data = UserData::Instance();
-    for (auto& r : data->Story) r.opening = r.id >= 1 && r.id <= stage;
-    for (auto* rows : {&data->Succubus, &data->Brave})
+    UserData* data = UserData::instance();
+    for (auto& r : data->story) r.opening = r.id >= 1 && r.id <= stage;
+    for (auto* rows : {&data->succubus, &data->brave})
       for (auto& r : *rows) r.opening = r.number1 >= 1 && r.number1 < stage;
   }
 
@@ -98,7 +98,7 @@ struct AdventureCtrlTest : ::testing::Test, testsupport::ShopWorld {
     w.step();
   }
   static int openedStoryId(int id) {
-    for (auto& r : UserData::Instance()->Story)
+    for (auto& r : UserData::instance()->story)
       if (r.id == id) return r.opening;
     return -1;
   }
@@ -223,9 +223,9 @@ TEST_F(AdventureCtrlTest, EachLineSetsThePosesTheBackgroundAndTheMusic) {
 TEST_F(AdventureCtrlTest, TheNamePlateShowsOnlyWhenSomeoneSpeaks) {
   MasterData::Param narration = line({}, "静かな夜だった。");
   narration.profession = "";
-  UserData::Instance()->Story.push_back(narration);
-  UserData::Instance()->Story.push_back(line({.picture = 1, .left = 1}));
-  UserData::Instance()->Story.push_back(narration);
+  UserData::instance()->story.push_back(narration);
+  UserData::instance()->story.push_back(line({.picture = 1, .left = 1}));
+  UserData::instance()->story.push_back(narration);
   play(kFixture);
   auto* plate = picture("TextWindow/NamePlate");
   for (bool shown : {false, true, false}) {
@@ -238,9 +238,9 @@ TEST_F(AdventureCtrlTest, TheNamePlateShowsOnlyWhenSomeoneSpeaks) {
 }
 
 TEST_F(AdventureCtrlTest, ATapDuringTheRevealOnlyCompletesTheLine) {
-  UserData::Instance()->Story.push_back(
+  UserData::instance()->story.push_back(
       line({.picture = 1, .left = 1}, "とても長い台詞が一文字ずつ流れていきます、最後まで。"));
-  UserData::Instance()->Story.push_back(line({.picture = 1, .left = 1}, "二つめの台詞。"));
+  UserData::instance()->story.push_back(line({.picture = 1, .left = 1}, "二つめの台詞。"));
   play(kFixture);
   const std::string text = std::string(kStory) + "/TextWindow/ConversationText";
   auto* label = at(text)->getComponent<eng::Label>();
@@ -327,23 +327,23 @@ TEST_F(AdventureCtrlTest, SkipAsksFirstAndYesEndsTheStory) {
 
 TEST_F(AdventureCtrlTest, TheFloorsStageStoryOpensTheNextStageAndSaves) {
   stageState(2);
-  UserData* data = UserData::Instance();
+  UserData* data = UserData::instance();
   play(2, "main_game");
   EXPECT_EQ(text(std::string(kStory) + "/TitlePlate/adventureName"), "はじめての売り上げ");
   skip(true);
   w.step(2);
 
   EXPECT_THAT(sceneNames(), ElementsAre("main_game"));
-  EXPECT_TRUE(allOpened(data->Succubus, 2));
-  EXPECT_TRUE(allOpened(data->Brave, 2));
+  EXPECT_TRUE(allOpened(data->succubus, 2));
+  EXPECT_TRUE(allOpened(data->brave, 2));
   EXPECT_EQ(openedStoryId(3), 1);
   EXPECT_EQ(openedStoryId(4), 0);
-  for (auto& r : data->Story)
+  for (auto& r : data->story)
     if (r.id <= 2) {
       EXPECT_TRUE(r.new_opening) << "stage " << r.id;
     }
   std::size_t row = 0;
-  while (data->Story[row].id != 3) ++row;
+  while (data->story[row].id != 3) ++row;
   ASSERT_TRUE(savedRow(std::to_string(row) + "STORY"));
   EXPECT_TRUE(savedRow(std::to_string(row) + "STORY")->opening);
   ASSERT_TRUE(savedRow("2SUCCUBUS"));  // シルフィ joins on stage id 2
@@ -352,13 +352,13 @@ TEST_F(AdventureCtrlTest, TheFloorsStageStoryOpensTheNextStageAndSaves) {
 
 TEST_F(AdventureCtrlTest, WhatOpensFollowsTheLastOpenedStageNotTheStoryPlayed) {
   stageState(3);  // stage id 3 is current; the floor plays story 2 all the same
-  UserData* data = UserData::Instance();
+  UserData* data = UserData::instance();
   play(2, "main_game");
   skip(true);
   w.step(2);
   EXPECT_EQ(openedStoryId(4), 1);
-  EXPECT_TRUE(allOpened(data->Succubus, 3));
-  EXPECT_TRUE(allOpened(data->Brave, 3));
+  EXPECT_TRUE(allOpened(data->succubus, 3));
+  EXPECT_TRUE(allOpened(data->brave, 3));
   EXPECT_EQ(openedStoryId(3), 1) << "an opened stage stays open";
 }
 
@@ -376,8 +376,8 @@ TEST_F(AdventureCtrlTest, StoriesFromElsewhereOrReplayedUnlockNothing) {
     w.step(2);
     EXPECT_FALSE(storyOpen());
     EXPECT_EQ(openedStoryId(3), 0);
-    EXPECT_FALSE(anyOpened(UserData::Instance()->Succubus, 2));
-    EXPECT_FALSE(anyOpened(UserData::Instance()->Brave, 2));
+    EXPECT_FALSE(anyOpened(UserData::instance()->succubus, 2));
+    EXPECT_FALSE(anyOpened(UserData::instance()->brave, 2));
   }
 }
 
@@ -386,20 +386,20 @@ TEST_F(AdventureCtrlTest, TheEndRunsOnceWhateverIsPressedDuringTheCover) {
   play(2, "main_game");
   AdventureCtrl* s = story();
   // Through every line within one frame, as fast as the taps can go.
-  for (int i = 0; i < 1000 && !s->storyDetaList.empty(); ++i) s->ToNextConversation();
+  for (int i = 0; i < 1000 && !s->storyDetaList.empty(); ++i) s->toNextConversation();
   ASSERT_TRUE(s->storyDetaList.empty()) << "the story ended";
   // Before the floor comes back: another tap, and a skip answered yes.
-  s->ToNextConversation();
-  s->ButtonRemoveScene();
+  s->toNextConversation();
+  s->buttonRemoveScene();
   eng::Object* dialog = part("DialogBoxYseNo(Clone)");
   ASSERT_NE(dialog, nullptr);
-  dialog->getComponent<ConfirmBox>()->PushDecision();
+  dialog->getComponent<ConfirmBox>()->pushDecision();
   w.step(2);
 
   EXPECT_THAT(sceneNames(), ElementsAre("main_game"));
   EXPECT_EQ(openedStoryId(3), 1);
   EXPECT_EQ(openedStoryId(4), 0) << "the stage after the next one stays shut";
-  EXPECT_FALSE(anyOpened(UserData::Instance()->Succubus, 3));
+  EXPECT_FALSE(anyOpened(UserData::instance()->succubus, 3));
 }
 
 TEST_F(AdventureCtrlTest, AStoryWithoutLinesEndsAtOnceWithAWarning) {
@@ -447,10 +447,10 @@ TEST(AdventureOverAMenuScreen, ReturnsToTheScreenItWasOpenedOver) {
   f.seconds(2);
   ASSERT_NE(f.w.rt.sceneByName("picture_book"), nullptr);
 
-  CommonFunction* common = CommonFunction::Instance();
+  CommonFunction* common = CommonFunction::instance();
   common->whereFromAdventureWithIs = "picture_book";
-  common->DoNotMove = true;
-  common->MoveAdventure(51, f.w.rt.find("LoadingCanvas"));
+  common->doNotMove = true;
+  common->moveAdventure(51, f.w.rt.find("LoadingCanvas"));
   f.seconds(0.5);
   ASSERT_NE(f.w.rt.sceneByName("adventure"), nullptr);
   auto* ctrl = f.at(kStory)->getComponent<AdventureCtrl>();
@@ -460,7 +460,7 @@ TEST(AdventureOverAMenuScreen, ReturnsToTheScreenItWasOpenedOver) {
     EXPECT_EQ(c->object()->root()->name(), "AdventureCanvas") << c->object()->name();
   }
   std::string title;
-  for (const auto& r : UserData::Instance()->Story)
+  for (const auto& r : UserData::instance()->story)
     if (r.id == 51 && title.empty()) title = r.name;
   EXPECT_EQ(f.text(std::string(kStory) + "/TitlePlate/adventureName"), title);
 
@@ -474,7 +474,7 @@ TEST(AdventureOverAMenuScreen, ReturnsToTheScreenItWasOpenedOver) {
   EXPECT_EQ(f.w.rt.activeScene(), f.w.rt.sceneByName("picture_book"));
   EXPECT_FALSE(f.at("MainCanvas/MainCtrl")->activeSelf());
   EXPECT_TRUE(f.sounding("PICTUREBOOK_BGM"));
-  for (const auto& r : UserData::Instance()->Story)
+  for (const auto& r : UserData::instance()->story)
     if (r.id == 4) {
       EXPECT_FALSE(r.opening) << "a replay opens nothing";
     }

@@ -61,12 +61,12 @@ class AudioUtilTest : public ::testing::Test {
   }
 
   AudioUtil& audio() {
-    AudioUtil* a = AudioUtil::Instance(w_.rt);
+    AudioUtil* a = AudioUtil::instance(w_.rt);
     EXPECT_NE(a, nullptr);
     return *a;
   }
-  void playSE(const std::string& key) { audio().Play(key, Type::SE, nullptr, false, false); }
-  void playBGM(const std::string& key) { audio().Play(key, Type::BGM, nullptr, false, true); }
+  void playSE(const std::string& key) { audio().play(key, Type::SE, nullptr, false, false); }
+  void playBGM(const std::string& key) { audio().play(key, Type::BGM, nullptr, false, true); }
 
   const NullAudioDevice::VoiceState* voiceOf(const AudioSource* s) const {
     return s ? dev_->voice(s->voice()) : nullptr;
@@ -94,10 +94,10 @@ class AudioUtilTest : public ::testing::Test {
 };
 
 TEST_F(AudioUtilTest, InstanceSettlesOnTheSoundManagerWithTheMusicSource) {
-  AudioUtil* a = AudioUtil::Instance(w_.rt);
+  AudioUtil* a = AudioUtil::instance(w_.rt);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->object(), w_.rt.find("SoundManager"));
-  EXPECT_EQ(AudioUtil::Instance(w_.rt), a);
+  EXPECT_EQ(AudioUtil::instance(w_.rt), a);
   EXPECT_EQ(sourcesOn("SoundManager"), 1);  // the music source, made once
   EXPECT_EQ(a->musicSource(), w_.rt.find("SoundManager")->getComponent<AudioSource>());
   EXPECT_TRUE(a->audioDataList().empty());
@@ -105,22 +105,22 @@ TEST_F(AudioUtilTest, InstanceSettlesOnTheSoundManagerWithTheMusicSource) {
 
   // The next scene has its own SoundManager: the old manager went with its object.
   load("shop");
-  AudioUtil* b = AudioUtil::Instance(w_.rt);
+  AudioUtil* b = AudioUtil::instance(w_.rt);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->object(), w_.rt.find("SoundManager"));
   EXPECT_TRUE(b->audioDataList().empty());
 
   // A scene without one: no manager, and the one-line helpers skip the sound.
   load("bare");
-  EXPECT_EQ(AudioUtil::Instance(w_.rt), nullptr);
-  AudioUtil::PlayEffect(w_.rt, "OK_SE", 0);
-  AudioUtil::PlayMusic(w_.rt, "MAP_BGM", 0);
+  EXPECT_EQ(AudioUtil::instance(w_.rt), nullptr);
+  AudioUtil::playEffect(w_.rt, "OK_SE", 0);
+  AudioUtil::playMusic(w_.rt, "MAP_BGM", 0);
   EXPECT_TRUE(dev_->playing().empty());
 }
 
 TEST_F(AudioUtilTest, AnInactiveSoundManagerIsNotFound) {
   w_.rt.find("SoundManager")->setActive(false);
-  EXPECT_EQ(AudioUtil::Instance(w_.rt), nullptr);
+  EXPECT_EQ(AudioUtil::instance(w_.rt), nullptr);
 }
 
 TEST_F(AudioUtilTest, RepeatedEffectReusesItsSourceAndRestarts) {
@@ -148,9 +148,9 @@ TEST_F(AudioUtilTest, RepeatedEffectReusesItsSourceAndRestarts) {
 
 TEST_F(AudioUtilTest, EffectsOnTargetsGetTheirOwnSources) {
   eng::Object* customer = w_.rt.find("Customer");
-  audio().Play("OK_SE", Type::SE, customer, true, true);
-  audio().Play("OK_SE", Type::SE, nullptr, false, false);
-  audio().Play("OK_SE", Type::SE, customer, true, true);
+  audio().play("OK_SE", Type::SE, customer, true, true);
+  audio().play("OK_SE", Type::SE, nullptr, false, false);
+  audio().play("OK_SE", Type::SE, customer, true, true);
   const auto& list = audio().audioDataList();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].targetObj.get(), customer);
@@ -211,9 +211,9 @@ TEST_F(AudioUtilTest, StoredMuteSilencesEveryPlay) {
        {Case{"effect", Type::SE, "DECISION_SE"}, Case{"music", Type::BGM, "MAP_BGM"}}) {
     SCOPED_TRACE(c.what);
     prefs_->setInt("Mute", 1);
-    audio().Init();
+    audio().init();
     audio().mixer()->setFloat("MASTER", 0);  // as if someone had raised it
-    audio().Play(c.key, c.type, nullptr, false, c.type == Type::BGM);
+    audio().play(c.key, c.type, nullptr, false, c.type == Type::BGM);
     EXPECT_EQ(param("MASTER"), -80);
     const AudioSource* s =
         c.type == Type::BGM ? audio().musicSource() : audio().audioDataList().back().source.get();
@@ -235,16 +235,16 @@ TEST_F(AudioUtilTest, StoredMuteSilencesEveryPlay) {
 }
 
 TEST_F(AudioUtilTest, MuteOnAndOffSetTheMasterAndStoreTheFlag) {
-  audio().MuteOn();  // before any Play: loads the mixer itself
+  audio().muteOn();  // before any Play: loads the mixer itself
   EXPECT_EQ(param("MASTER"), -80);
   EXPECT_EQ(prefs_->getInt("Mute"), 1);
-  audio().MuteOff();
+  audio().muteOff();
   EXPECT_EQ(param("MASTER"), 0);
   EXPECT_EQ(prefs_->getInt("Mute"), 0);
 
   // No store: the mixer still follows, nothing is written anywhere.
   w_.rt.setPrefs(nullptr);
-  audio().MuteOn();
+  audio().muteOn();
   EXPECT_EQ(param("MASTER"), -80);
   playSE("OK_SE");  // no store reads as not muted
   EXPECT_EQ(dev_->playing().size(), 1u);
@@ -262,15 +262,15 @@ TEST_F(AudioUtilTest, VolumesAreAttenuationsInDecibels) {
   const AudioSource* effect = audio().audioDataList().back().source.get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volume);
-    audio().SetBgmVolume(c.volume);
-    audio().SetSeVolume(0);
+    audio().setBgmVolume(c.volume);
+    audio().setSeVolume(0);
     w_.step();
     EXPECT_EQ(param("BGM"), c.dB);
     EXPECT_NEAR(music()->gain, c.gain, 1e-4);
     EXPECT_EQ(voiceOf(effect)->gain, 1);  // the effects group is not touched
 
-    audio().SetSeVolume(c.volume);
-    audio().SetBgmVolume(0);
+    audio().setSeVolume(c.volume);
+    audio().setBgmVolume(0);
     w_.step();
     EXPECT_EQ(param("SE"), c.dB);
     EXPECT_NEAR(voiceOf(effect)->gain, c.gain, 1e-4);
@@ -280,13 +280,13 @@ TEST_F(AudioUtilTest, VolumesAreAttenuationsInDecibels) {
 
 TEST_F(AudioUtilTest, VolumesLoadTheMixerAndItOutlivesTheManager) {
   // A screen may set a volume before anything has played.
-  AudioUtil::Instance(w_.rt)->SetSeVolume(30);
+  AudioUtil::instance(w_.rt)->setSeVolume(30);
   EXPECT_EQ(param("SE"), -30);
   load("shop");  // a new manager, the same mixer: the last values hold
   EXPECT_EQ(param("SE"), -30);
-  AudioUtil::PlayEffect(w_.rt, "OK_SE", 10);
+  AudioUtil::playEffect(w_.rt, "OK_SE", 10);
   EXPECT_EQ(param("SE"), -10);
-  AudioUtil::PlayMusic(w_.rt, "MAP_BGM", 40);
+  AudioUtil::playMusic(w_.rt, "MAP_BGM", 40);
   EXPECT_EQ(param("BGM"), -40);
   EXPECT_EQ(music()->clipKey, "Audio/BGM/MAP_BGM");
 }
@@ -319,7 +319,7 @@ TEST_F(AudioUtilTest, AMissingClipIsSilentAndNoError) {
 TEST_F(AudioUtilTest, ClearForgetsEntriesButTheMusicPlaysOn) {
   playBGM("MAP_BGM");
   playSE("EFF_SE");
-  audio().Clear();
+  audio().clear();
   EXPECT_TRUE(audio().audioDataList().empty());
   EXPECT_TRUE(music()->playing);
   EXPECT_EQ(dev_->playing().size(), 2u);  // the effect is not stopped either
@@ -336,14 +336,14 @@ TEST_F(AudioUtilTest, ClearForgetsEntriesButTheMusicPlaysOn) {
 TEST_F(AudioUtilTest, StopSilencesTheFirstEntryOfThatKeyAndType) {
   playSE("EFF_SE");
   playBGM("MAP_BGM");
-  audio().Stop("EFF_SE", Type::BGM);  // no such entry
-  audio().Stop("NOTHING", Type::SE);
+  audio().stop("EFF_SE", Type::BGM);  // no such entry
+  audio().stop("NOTHING", Type::SE);
   EXPECT_EQ(dev_->playing().size(), 2u);
 
-  audio().Stop("EFF_SE", Type::SE);
+  audio().stop("EFF_SE", Type::SE);
   EXPECT_FALSE(audio().audioDataList()[0].source->isPlaying());
   EXPECT_TRUE(music()->playing);
-  audio().Stop("MAP_BGM", Type::BGM);
+  audio().stop("MAP_BGM", Type::BGM);
   EXPECT_TRUE(dev_->playing().empty());
 }
 

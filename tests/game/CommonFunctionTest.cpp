@@ -24,7 +24,7 @@ TEST(WithComma, GroupsDigitsByThrees) {
                {-999, "-999"},
                {2147483647, "2,147,483,647"},
                {-2147483648LL, "-2,147,483,648"}};
-  for (auto& c : cases) EXPECT_EQ(CommonFunction::WithComma(c.in), c.out) << c.in;
+  for (auto& c : cases) EXPECT_EQ(CommonFunction::withComma(c.in), c.out) << c.in;
 }
 
 struct OpenedListFixture : ::testing::Test {
@@ -49,30 +49,30 @@ struct OpenedListFixture : ::testing::Test {
         p.money = id * 1000;
         stories->param.push_back(p);
       }
-      store->MasterDataStory = stories;
-      store->MasterDataSuccubus = std::make_shared<MasterData>(MasterData{{{}, {}, {}}});
-      store->MasterDataPlayer = std::make_shared<MasterData>(MasterData{{{}}});
+      store->masterDataStory = stories;
+      store->masterDataSuccubus = std::make_shared<MasterData>(MasterData{{{}, {}, {}}});
+      store->masterDataPlayer = std::make_shared<MasterData>(MasterData{{{}}});
     });
     rt.loadSceneAsync("s");
     rt.step(1.0f / 60);
-    store->StartUpUserData();
-    common->StrtUpCommonFunction();
+    store->startUpUserData();
+    common->strtUpCommonFunction();
   }
 };
 
 TEST_F(OpenedListFixture, OpenedListsHoldTheLiveRecordsInRowOrder) {
-  EXPECT_TRUE(common->OpenedSuccubusData().empty()) << "no succubus has joined";
-  EXPECT_TRUE(common->OpenedAdventurePersonData().empty());
+  EXPECT_TRUE(common->openedSuccubusData().empty()) << "no succubus has joined";
+  EXPECT_TRUE(common->openedAdventurePersonData().empty());
 
-  auto stages = common->OpenedStageData();
+  auto stages = common->openedStageData();
   ASSERT_EQ(stages.size(), 5u);
   EXPECT_EQ(stages.back()->id, 2) << "the current stage";
   EXPECT_EQ(stages.back()->money, 2000) << "its gold target";
-  EXPECT_EQ(stages.front(), &store->Story[0]) << "the live record, not a copy";
+  EXPECT_EQ(stages.front(), &store->story[0]) << "the live record, not a copy";
 
-  store->Succubus[1].opening = true;
-  auto succubi = common->OpenedSuccubusData();
+  store->succubus[1].opening = true;
+  auto succubi = common->openedSuccubusData();
   ASSERT_EQ(succubi.size(), 1u);
   succubi[0]->level_now = 4;
-  EXPECT_EQ(store->Succubus[1].level_now, 4);
+  EXPECT_EQ(store->succubus[1].level_now, 4);
 }

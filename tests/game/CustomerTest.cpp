@@ -122,7 +122,7 @@ TEST(CustomerPayment, AmountsTextsAndBankedGold) {
     setUp(f, c.service);
     int table = f.waitSeated();
     ASSERT_GE(table, 0);
-    f.hub(table)->DrinkBack = c.drinkBack;
+    f.hub(table)->drinkBack = c.drinkBack;
     f.serve(1, table);
     f.seconds(1.5);
     const int before = f.player().money;
@@ -130,7 +130,7 @@ TEST(CustomerPayment, AmountsTextsAndBankedGold) {
     f.pressPay(table);
     EXPECT_EQ(labelText(customer->find("GetMoneyAnimation/MoneyAnimationText")), c.baseText);
     EXPECT_EQ(labelText(customer->find("GetMoneyAnimation/MoneyBoostAnimationText")), c.boostText);
-    EXPECT_EQ(f.hub(table)->MoneyMagnificationTotal(), 0.0f);
+    EXPECT_EQ(f.hub(table)->moneyMagnificationTotal(), 0.0f);
     f.seconds(1.2);
     EXPECT_EQ(f.player().money, before) << "paid before the coins have flown";
     f.seconds(0.4);
@@ -165,7 +165,7 @@ TEST(CustomerArrival, WalksDownThenAcrossAndSitsAtItsTable) {
   for (eng::Object* c : f.at(testsupport::ShopWorld::kCustomers)->children())
     if (c->activeSelf()) customer = c->getComponent<Customer>();
   ASSERT_NE(customer, nullptr);
-  const int table = customer->TableNum;
+  const int table = customer->tableNum;
   eng::Object* self = customer->object();
   const eng::Vec3 end = f.dropSlot(table)->localPosition();
   const float startX = self->localPosition().x;
@@ -239,9 +239,9 @@ TEST(CustomerPayment, ASkillItemGivesTheSuccubusAPointUpToThree) {
     f.succubus(1).skill_limit = c.skillLimit;
     f.seconds(1.5);
     Customer* customer = f.customerAt(table);
-    customer->IsSkillHolder = true;
+    customer->isSkillHolder = true;
     f.pressPay(table);
-    EXPECT_TRUE(customer->SkillItem->activeSelf());
+    EXPECT_TRUE(customer->skillItem->activeSelf());
     EXPECT_EQ(f.succubus(1).skill_now, c.after);
     if (c.after != c.points) {
       EXPECT_EQ(f.savedRow("0SUCCUBUS")->skill_now, c.after) << "saved";
@@ -353,7 +353,7 @@ TEST(CustomerReturn, APaymentCutShortIsFinishedOnReturn) {
   EXPECT_EQ(f.customerAt(table), nullptr);
   EXPECT_FALSE(f.dropSlot(table)->activeSelf());
   EXPECT_TRUE(f.drop(table)->canSlotSet);
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(slot->find("mask")->getComponent<eng::Image>()->enabled());
   EXPECT_TRUE(slot->getComponent<eng::Image>()->raycastTarget);
@@ -417,10 +417,10 @@ TEST(HubBuffs, ATimeBuffTakesItsSecondsAtTheNextTickOnly) {
   eng::Object* label = f.customerAt(table)->object()->find("StaminaText");
   f.seconds(10.55);
   EXPECT_EQ(labelText(label), "60 / 49");
-  f.hub(table)->Charm = 30;
+  f.hub(table)->charm = 30;
   f.seconds(0.12);
   EXPECT_EQ(labelText(label), "60 / 19");
-  EXPECT_EQ(f.hub(table)->PhenomenalHours(), 0);
+  EXPECT_EQ(f.hub(table)->phenomenalHours(), 0);
   f.seconds(1);
   EXPECT_EQ(labelText(label), "60 / 18");
 }
@@ -431,14 +431,14 @@ TEST(HubBuffs, AnAttributeBuffStaysOnTheTableAfterPaying) {
   setUp(f, {.customerMoney = 1000, .customerAttribute = 1, .succubusAttribute = 2});
   int table = f.waitSeated();
   ASSERT_GE(table, 0);
-  f.hub(table)->YouColorMe = 4;
+  f.hub(table)->youColorMe = 4;
   f.serve(1, table);
   f.seconds(1.5);
   const int before = f.player().money;
   f.pressPay(table);
   f.seconds(1.6);
   EXPECT_EQ(f.player().money, before + 1500);
-  EXPECT_EQ(f.hub(table)->YouColorMe, 4);
+  EXPECT_EQ(f.hub(table)->youColorMe, 4);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ struct DialogBoxTest : ::testing::Test, testsupport::GameWorld {
 
   // What every caller does: clone, attach without keeping the world position, scale 1.
   Object* open(int which) {
-    const auto& templates = CommonFunction::Instance()->DialogBox;
+    const auto& templates = CommonFunction::instance()->dialogBox;
     EXPECT_EQ(templates.size(), 2u);
     Object* t = templates.at(which).get();
     EXPECT_NE(t, nullptr) << "template " << which << " did not survive the start-up scene";
@@ -74,7 +74,7 @@ struct DialogBoxTest : ::testing::Test, testsupport::GameWorld {
 };
 
 TEST_F(DialogBoxTest, TemplatesOutliveTheStartupSceneAndStayOutOfSight) {
-  const auto& templates = CommonFunction::Instance()->DialogBox;
+  const auto& templates = CommonFunction::instance()->dialogBox;
   ASSERT_EQ(templates.size(), 2u);
   ASSERT_TRUE(templates[0]);
   ASSERT_TRUE(templates[1]);
@@ -89,8 +89,8 @@ TEST_F(DialogBoxTest, TemplatesOutliveTheStartupSceneAndStayOutOfSight) {
   // Later screens still have them.
   w.rt.loadSceneAsync("main_game");
   w.step(2);
-  EXPECT_TRUE(CommonFunction::Instance()->DialogBox[0]);
-  EXPECT_TRUE(CommonFunction::Instance()->DialogBox[1]);
+  EXPECT_TRUE(CommonFunction::instance()->dialogBox[0]);
+  EXPECT_TRUE(CommonFunction::instance()->dialogBox[1]);
 }
 
 TEST_F(DialogBoxTest, TextsShowOnTheFirstFrameAndUnsetOnesKeepTheLayout) {
@@ -108,18 +108,18 @@ TEST_F(DialogBoxTest, TextsShowOnTheFirstFrameAndUnsetOnesKeepTheLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Object* t = CommonFunction::Instance()->DialogBox[c.which].get();
+    Object* t = CommonFunction::instance()->dialogBox[c.which].get();
     const std::string laidTitle = textAt(t, "ImageDialog/TiletText");
     const std::string laidMain = textAt(t, "ImageDialog/Text");
     ASSERT_FALSE(laidTitle.empty()) << "the layout gives every dialog a title";
 
     Object* d = open(c.which);
     if (c.which == 0) {
-      d->getComponent<MessageBox>()->TextTitle = c.title;
-      d->getComponent<MessageBox>()->TextMain = c.main;
+      d->getComponent<MessageBox>()->textTitle = c.title;
+      d->getComponent<MessageBox>()->textMain = c.main;
     } else {
-      d->getComponent<ConfirmBox>()->TextTitle = c.title;
-      d->getComponent<ConfirmBox>()->TextMain = c.main;
+      d->getComponent<ConfirmBox>()->textTitle = c.title;
+      d->getComponent<ConfirmBox>()->textMain = c.main;
       d->getComponent<ConfirmBox>()->endCallback = [](bool) {};
     }
     w.step();
@@ -134,16 +134,16 @@ TEST_F(DialogBoxTest, TextsShowOnTheFirstFrameAndUnsetOnesKeepTheLayout) {
 TEST_F(DialogBoxTest, TextsSetAfterTheFirstFrameAreNotShown) {
   Object* d = open(0);
   auto* box = d->getComponent<MessageBox>();
-  box->TextMain = "はじめ";
+  box->textMain = "はじめ";
   w.step();
-  box->TextMain = "あと";
+  box->textMain = "あと";
   w.step(3);
   EXPECT_EQ(textAt(d, "ImageDialog/Text"), "はじめ");
 }
 
 TEST_F(DialogBoxTest, MessageBoxClosesItselfAndSwallowsTapsMeanwhile) {
   Object* d = open(0);
-  d->getComponent<MessageBox>()->TextMain = "音量を調整しました";
+  d->getComponent<MessageBox>()->textMain = "音量を調整しました";
   w.step();
   ObjectRef ref = d;
 
@@ -165,7 +165,7 @@ TEST_F(DialogBoxTest, ConfirmationAnswersOncePerPressAndWaitsForItsCaller) {
   ObjectRef ref = d;
   std::vector<bool> answers;
   bool destroyOnYes = false;
-  d->getComponent<ConfirmBox>()->TextMain = "強化しますか？";
+  d->getComponent<ConfirmBox>()->textMain = "強化しますか？";
   d->getComponent<ConfirmBox>()->endCallback = [&](bool inbCancel) {
     answers.push_back(inbCancel);
     if (inbCancel && destroyOnYes) ref->destroy();
@@ -211,10 +211,10 @@ TEST(DialogBoxShotTest, ConfirmationDrawsPanelTextsAndButtonsOverADimmedScreen) 
   game.startGame();
   w.step(73);
 
-  Object* d = w.rt.instantiate(*CommonFunction::Instance()->DialogBox[1], w.rt.find("TitleCanvas"));
+  Object* d = w.rt.instantiate(*CommonFunction::instance()->dialogBox[1], w.rt.find("TitleCanvas"));
   auto* box = d->getComponent<ConfirmBox>();
-  box->TextTitle = "レベルアップ";
-  box->TextMain = "ゴールドを使って\nレベルを上げますか？";
+  box->textTitle = "レベルアップ";
+  box->textMain = "ゴールドを使って\nレベルを上げますか？";
   box->endCallback = [](bool) {};
   w.step();
   testsupport::Pixels p = shot.shoot(w.rt, "dialog_yesno.png");

@@ -114,7 +114,7 @@ TEST_F(FontCoverageTest, EveryLaidOutLabelHasGlyphs) {
       for (const eng::Object* root : s->rootObjects()) collectLabels(*root, s->name(), texts);
   };
   collectLoaded();
-  for (const eng::ObjectRef& dialog : CommonFunction::Instance()->DialogBox)
+  for (const eng::ObjectRef& dialog : CommonFunction::instance()->dialogBox)
     if (dialog) collectLabels(*dialog, "dialog template", texts);
   // Every other scene the game registers, loaded over the title one at a time.
   for (const char* scene :
@@ -124,7 +124,7 @@ TEST_F(FontCoverageTest, EveryLaidOutLabelHasGlyphs) {
     collectLoaded();
   }
   // The story screen with its skip question open (the question's text is the screen's own).
-  CommonFunction::Instance()->AdventureId = 1;
+  CommonFunction::instance()->adventureId = 1;
   w.rt.loadSceneAsync("adventure");
   w.step();
   eng::Object* skip = w.rt.find("SkipButton");

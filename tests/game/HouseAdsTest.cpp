@@ -226,10 +226,10 @@ TEST(HouseAdsServed, TheNetworkShowsTheCreativeAndItsEndCardAfterFiveSeconds) {
   auto& w = game.w;
   game.startGame();
   auto& video = w.rt.service<ads::AdNetwork>().rewardBasedVideo();
-  video.LoadAd({}, ads::kTestRewardedVideoUnit);
+  video.loadAd({}, ads::kTestRewardedVideoUnit);
   w.step(70);
-  ASSERT_TRUE(video.IsLoaded());
-  video.Show();
+  ASSERT_TRUE(video.isLoaded());
+  video.show();
   Object* overlay = video.overlay();
   ASSERT_NE(overlay, nullptr);
   Object* endCard = overlay->find("EndCard");
@@ -269,7 +269,7 @@ TEST(HouseAdsServed, TheStorysBannerDrawsAHouseAdvertAcrossTheBottom) {
   testsupport::Screenshot shot{game.res};
   auto& w = game.w;
   game.startGame();
-  CommonFunction::Instance()->AdventureId = 1;
+  CommonFunction::instance()->adventureId = 1;
   w.rt.loadSceneAsync("adventure");
   w.step(60);
   const auto& banners = w.rt.service<ads::AdNetwork>().banners();

@@ -150,12 +150,12 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
   ASSERT_NE(ctrl->getComponent<RosterTabs>(), nullptr);
   EXPECT_LT(indexOf(ctrl->getComponent<MainGameCtrl>()), indexOf(ctrl->getComponent<RosterTabs>()));
   EXPECT_EQ(ctrl->getComponent<RosterTabs>()->mainGameCtrl.get(), f.ctrl());
-  EXPECT_EQ(f.ctrl()->RosterTabs->slots().size(), f.ctrl()->OpenedSuccubusList.size());
-  EXPECT_GT(f.ctrl()->OpenedSuccubusList.size(), 0u);
-  for (auto& slot : f.ctrl()->RosterTabs->slots()) {
+  EXPECT_EQ(f.ctrl()->rosterTabs->slots().size(), f.ctrl()->openedSuccubusList.size());
+  EXPECT_GT(f.ctrl()->openedSuccubusList.size(), 0u);
+  for (auto& slot : f.ctrl()->rosterTabs->slots()) {
     EXPECT_EQ(slot->object()->name(), "Slot(Clone)");
     EXPECT_EQ(slot->object()->parent()->name(), "BottomSlot");
-    EXPECT_TRUE(slot->SkillPoint1 && slot->SkillPoint2 && slot->SkillPoint3);
+    EXPECT_TRUE(slot->skillPoint1 && slot->skillPoint2 && slot->skillPoint3);
     EXPECT_NE(slot->object()->find("mask"), nullptr);
   }
 
@@ -165,7 +165,7 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
     EXPECT_EQ(f.ctrl()->tableImage[std::size_t(t)]->object(), f.chairSet(t)->find("Table"))
         << "table " << t;
   for (const eng::ObjectRef* d :
-       {&f.ctrl()->TutorialDialog, &f.ctrl()->DialogNewChara, &f.ctrl()->NewSuccubusDialog})
+       {&f.ctrl()->tutorialDialog, &f.ctrl()->dialogNewChara, &f.ctrl()->newSuccubusDialog})
     EXPECT_TRUE(*d);
 
   // Only the five icons slide with the group.
@@ -188,17 +188,17 @@ TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
     EXPECT_FALSE(s->activeSelf()) << "shown only while a customer sits";
     auto* drop = s->getComponent<DropSlot>();
     ASSERT_NE(drop, nullptr);
-    EXPECT_EQ(drop->TableNum, t);
+    EXPECT_EQ(drop->tableNum, t);
     EXPECT_NE(s->getComponent<eng::Animator>(), nullptr) << "pointAnima";
     EXPECT_TRUE(drop->dialogAdvertising);
-    EXPECT_EQ(drop->SkillIsUsable.get(), s->find("SkillOk"));
+    EXPECT_EQ(drop->skillIsUsable.get(), s->find("SkillOk"));
     const TableBuffs* hub = s->getComponent<TableBuffs>();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->MoneyMagnificationTotal(), 0.f);
-    EXPECT_EQ(hub->PhenomenalHours(), 0);
-    EXPECT_EQ(hub->FireProtection + hub->WindProtection + hub->WaterProtection + hub->YouColorMe,
+    EXPECT_EQ(hub->moneyMagnificationTotal(), 0.f);
+    EXPECT_EQ(hub->phenomenalHours(), 0);
+    EXPECT_EQ(hub->fireProtection + hub->windProtection + hub->waterProtection + hub->youColorMe,
               0);
-    EXPECT_EQ(hub->Makeover + hub->Makeup + hub->DevilAura, 0.f);
+    EXPECT_EQ(hub->makeover + hub->makeup + hub->devilAura, 0.f);
 
     for (const char* child : {"HeadImage", "ServiceAnima", "UpsetAnima", "Boost/UpCoin",
                               "Boost/upAttribute", "Boost/upTime"})
@@ -224,7 +224,7 @@ TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
 
     auto* anime = s->find("AnimaSuccubusList")->getComponent<SuccubusFigures>();
     ASSERT_NE(anime, nullptr);
-    ASSERT_EQ(anime->SuccubusAnimeList.size(), 12u);
+    ASSERT_EQ(anime->succubusAnimeList.size(), 12u);
   }
 }
 
@@ -253,13 +253,13 @@ TEST(MainGameSceneLayout, TheCustomerPatternHasEveryPartItsCloneLooksFor) {
             (std::vector<std::string>{"GetGoldEf", "GetSilverEf", "GetCopperEf", "GetCoinEf"}));
 
   EXPECT_TRUE(data->shineEffect);
-  EXPECT_TRUE(data->SkillItem);
+  EXPECT_TRUE(data->skillItem);
   EXPECT_FALSE(data->shineEffect->activeSelf());
-  ASSERT_EQ(data->AdventurerAttribute.size(), 5u);
+  ASSERT_EQ(data->adventurerAttribute.size(), 5u);
   auto* anime = pattern->find("AnimaAdventurerList")->getComponent<AdventurerFigures>();
   ASSERT_NE(anime, nullptr);
-  EXPECT_EQ(anime->AdventurerWalkAnimeList.size(), 20u);
-  EXPECT_EQ(anime->AdventurerSitAnimeList.size(), 20u);
+  EXPECT_EQ(anime->adventurerWalkAnimeList.size(), 20u);
+  EXPECT_EQ(anime->adventurerSitAnimeList.size(), 20u);
 }
 
 // ------------------------------------------------------------------ figures
@@ -274,8 +274,8 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
   auto sprite = [](Object* o) { return o->getComponent<eng::Image>()->sprite; };
   for (int k = 0; k < 20; ++k) {
     SCOPED_TRACE("adventurer template " + std::to_string(k));
-    Object* walk = f.w.rt.instantiate(*anime->AdventurerWalkAnimeList[std::size_t(k)], stage);
-    Object* sit = f.w.rt.instantiate(*anime->AdventurerSitAnimeList[std::size_t(k)], stage);
+    Object* walk = f.w.rt.instantiate(*anime->adventurerWalkAnimeList[std::size_t(k)], stage);
+    Object* sit = f.w.rt.instantiate(*anime->adventurerSitAnimeList[std::size_t(k)], stage);
     f.frames();
     Object* walkBody = walk->child(0);
     auto* walker = walkBody->getComponent<eng::Animator>();
@@ -305,7 +305,7 @@ TEST(MainGameSceneFigures, EachTemplateShowsItsOwnCharacterInEveryState) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE("succubus template " + std::to_string(k));
     // Nothing switches the clone on: it must come out active and playing.
-    Object* clone = f.w.rt.instantiate(*serve->SuccubusAnimeList[std::size_t(k)], stage);
+    Object* clone = f.w.rt.instantiate(*serve->succubusAnimeList[std::size_t(k)], stage);
     f.frames();
     EXPECT_TRUE(clone->activeInHierarchy());
     Object* body = clone->child(0);
@@ -440,7 +440,7 @@ TEST(MainGameSceneService, EachSpotTakesTheDropOfTheTableDrawnThere) {
   // The drop slot that a drop released at p reaches (bubbling up from what lies under p).
   auto dropAt = [&](Vec2 p) -> int {
     for (Object* o = events.raycast(p); o; o = o->parent())
-      if (o->getComponent<DropSlot>()) return o->getComponent<DropSlot>()->TableNum;
+      if (o->getComponent<DropSlot>()) return o->getComponent<DropSlot>()->tableNum;
     return -1;
   };
   for (int t = 0; t < 7; ++t) {
@@ -668,7 +668,7 @@ TEST(MainGameScenePictures, EachPartShowsThePictureOfWhoItNames) {
     return img ? img->sprite : std::string("<none>");
   };
   EXPECT_EQ(sprite(kField), "Sprites/Shop/Stage04");
-  EXPECT_EQ(f.ctrl()->RosterTabs->slots().front()->object()->getComponent<eng::Image>()->sprite,
+  EXPECT_EQ(f.ctrl()->rosterTabs->slots().front()->object()->getComponent<eng::Image>()->sprite,
             "Sprites/Succubus/Icon04");
 
   f.frames();
@@ -725,10 +725,10 @@ TEST(MainGameSceneAdBonus, ItRestsOffScreenAndSlidesInAndOutWithItsDim) {
   Object* root = f.at(kAdDialog);
   auto* dialog = root->getComponent<AdBonusDialog>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->SlideAnima.get(), root->getComponent<eng::Animator>());
-  for (auto [path, label] : {std::pair{"Panel/Ribbon/AdTimes", dialog->AdTimes.get()},
-                             {"Panel/BonusBox/BonusText", dialog->BonusText.get()},
-                             {"Panel/NextBox/NextBonusText", dialog->NextBonusText.get()}}) {
+  EXPECT_EQ(dialog->slideAnima.get(), root->getComponent<eng::Animator>());
+  for (auto [path, label] : {std::pair{"Panel/Ribbon/AdTimes", dialog->adTimes.get()},
+                             {"Panel/BonusBox/BonusText", dialog->bonusText.get()},
+                             {"Panel/NextBox/NextBonusText", dialog->nextBonusText.get()}}) {
     ASSERT_NE(root->find(path), nullptr) << path;
     EXPECT_EQ(root->find(path)->getComponent<eng::Label>(), label) << path;
   }
@@ -751,7 +751,7 @@ TEST(MainGameSceneAdBonus, ItRestsOffScreenAndSlidesInAndOutWithItsDim) {
   ASSERT_TRUE(f.waitSeated(1));
   f.serve(4, f.waiting().front());
   f.seconds(0.5);
-  EXPECT_FALSE(dialog->IsClosed);
+  EXPECT_FALSE(dialog->isClosed);
   EXPECT_TRUE(root->find("Dim")->activeSelf());
   for (const char* part : parts) EXPECT_TRUE(insideCanvas(root->find(part))) << part;
   // The panel leaves the floor showing above and below it.
@@ -763,7 +763,7 @@ TEST(MainGameSceneAdBonus, ItRestsOffScreenAndSlidesInAndOutWithItsDim) {
   EXPECT_EQ(events.raycast(besidePanel), root->find("Dim")) << "the dim takes the tap";
 
   f.tap(root->find("Panel/CloseButton"));
-  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(dialog->isClosed);
   EXPECT_TRUE(root->find("Dim")->activeSelf()) << "the dim stays until the panel has gone";
   f.seconds(0.4);
   expectAtRest("after closing");
@@ -781,15 +781,15 @@ TEST(MainGameSceneAdBonus, EveryCounterAndBonusTextFitsItsBox) {
   Floor f;
   f.enter({.stage = 5, .stamina = 0});
   auto* dialog = f.at(kAdDialog)->getComponent<AdBonusDialog>();
-  std::vector<MasterData::Param>& rows = UserData::Instance()->Bonus;
+  std::vector<MasterData::Param>& rows = UserData::instance()->bonus;
   ASSERT_FALSE(rows.empty());
   std::set<std::string> seen;
   // Every count of claimed rows, the last one showing the dialog with every bonus claimed.
   for (std::size_t claimed = 0; claimed <= rows.size(); ++claimed) {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].opening = i < claimed;
-    dialog->Initialization();
+    dialog->initialization();
     for (eng::Label* l :
-         {dialog->AdTimes.get(), dialog->BonusText.get(), dialog->NextBonusText.get()}) {
+         {dialog->adTimes.get(), dialog->bonusText.get(), dialog->nextBonusText.get()}) {
       if (l->text.empty() || !seen.insert(l->text).second) continue;
       const Vec2 box = l->object()->sizeDelta();
       eng::sdl::TextPicture pic = eng::sdl::renderLabelText(*l, 1, 100000, fonts);

@@ -56,12 +56,12 @@ Param fullRecord() {
 }
 
 TEST(MasterDataJsonTest, FreshRecordText) {
-  EXPECT_EQ(ToJson(Param{}), kFreshRecord);
-  EXPECT_THAT(ParamFromJson(kFreshRecord), Optional(Param{}));
+  EXPECT_EQ(toJson(Param{}), kFreshRecord);
+  EXPECT_THAT(paramFromJson(kFreshRecord), Optional(Param{}));
 }
 
 TEST(MasterDataJsonTest, FullRecordTextInDeclarationOrder) {
-  EXPECT_EQ(ToJson(fullRecord()),
+  EXPECT_EQ(toJson(fullRecord()),
             R"({"name":"リリス \"夜の\" 店長 \\ 見習い","id":1,"opening":true,"new_opening":true,)"
             R"("level_now":3,"level_limit":30,"exp_now":4,"exp_limit":500,"money":-6,)"
             R"("money_magnification":1.2,"stamina_now":7,"stamina_limit":8,)"
@@ -95,13 +95,13 @@ TEST(MasterDataJsonTest, FloatsAreWrittenInTheirShortestForm) {
     Param p;
     p.money_magnification = c.value;
     p.number3 = c.value;
-    const std::string json = ToJson(p);
+    const std::string json = toJson(p);
     EXPECT_THAT(json, HasSubstr("\"money_magnification\":" + std::string(c.text) + ",")) << c.value;
     EXPECT_THAT(json, HasSubstr("\"number3\":" + std::string(c.text) + ",")) << c.value;
 
     // What is written reads back as the same float (non-finite ones as the 0 written).
     std::string error;
-    const std::optional<Param> back = ParamFromJson(json, &error);
+    const std::optional<Param> back = paramFromJson(json, &error);
     ASSERT_TRUE(back) << json << ": " << error;
     const float expected = std::isfinite(c.value) ? c.value : 0.0f;
     EXPECT_EQ(back->money_magnification, expected) << json;
@@ -112,20 +112,20 @@ TEST(MasterDataJsonTest, FloatsAreWrittenInTheirShortestForm) {
 TEST(MasterDataJsonTest, RoundTripKeepsEveryField) {
   const Param p = fullRecord();
   std::string error;
-  EXPECT_THAT(ParamFromJson(ToJson(p), &error), Optional(p)) << error;
+  EXPECT_THAT(paramFromJson(toJson(p), &error), Optional(p)) << error;
 
   Param tiny;
   tiny.money_magnification = FLT_MIN;
   tiny.number3 = -0.3f;
-  EXPECT_THAT(ParamFromJson(ToJson(tiny)), Optional(tiny));
+  EXPECT_THAT(paramFromJson(toJson(tiny)), Optional(tiny));
 }
 
 TEST(MasterDataJsonTest, InvalidUtf8InAStringStillSaves) {
   Param p;
   p.name = "ok\xff";
-  const std::string json = ToJson(p);
+  const std::string json = toJson(p);
   EXPECT_THAT(json, HasSubstr("\"name\":\"ok\xEF\xBF\xBD\""));  // U+FFFD
-  EXPECT_THAT(ParamFromJson(json), Optional(::testing::Field(&Param::name, "ok\xEF\xBF\xBD")));
+  EXPECT_THAT(paramFromJson(json), Optional(::testing::Field(&Param::name, "ok\xEF\xBF\xBD")));
 }
 
 TEST(MasterDataJsonTest, ReaderIsLenientAboutMembers) {
@@ -154,7 +154,7 @@ TEST(MasterDataJsonTest, ReaderIsLenientAboutMembers) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_THAT(ParamFromJson(c.text, &error), Optional(c.expected)) << c.text << ": " << error;
+    EXPECT_THAT(paramFromJson(c.text, &error), Optional(c.expected)) << c.text << ": " << error;
   }
 }
 
@@ -189,22 +189,22 @@ TEST(MasterDataJsonTest, ReaderRejectsWhatIsNotARecord) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_EQ(ParamFromJson(c.text, &error), std::nullopt) << c.text;
+    EXPECT_EQ(paramFromJson(c.text, &error), std::nullopt) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
-  EXPECT_EQ(ParamFromJson("[]"), std::nullopt);  // no error pointer is fine too
+  EXPECT_EQ(paramFromJson("[]"), std::nullopt);  // no error pointer is fine too
 }
 
 TEST(RecordPrefsTest, StoresTheSaveTextAndReadsItBack) {
   auto store = eng::PrefsStore::openMemory();
   const Param p = fullRecord();
-  RecordPrefs::SetObject(*store, "0PLAYER", p);
-  EXPECT_THAT(store->getString("0PLAYER"), Optional(ToJson(p)));
+  RecordPrefs::setObject(*store, "0PLAYER", p);
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(toJson(p)));
   std::string error;
-  EXPECT_THAT(RecordPrefs::GetObject(*store, "0PLAYER", &error), Optional(p));
+  EXPECT_THAT(RecordPrefs::getObject(*store, "0PLAYER", &error), Optional(p));
   EXPECT_EQ(error, "");
 
-  RecordPrefs::SetObject(*store, "0PLAYER", Param{});  // rewriting replaces
+  RecordPrefs::setObject(*store, "0PLAYER", Param{});  // rewriting replaces
   EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string(kFreshRecord)));
 }
 
@@ -216,9 +216,9 @@ TEST(RecordPrefsTest, AbsentEmptyAndBrokenValues) {
   store->setString("4PLAYER", R"({"money":"lots"})");
 
   std::string error;
-  EXPECT_EQ(RecordPrefs::GetObject(*store, "0PLAYER", &error), std::nullopt);
+  EXPECT_EQ(RecordPrefs::getObject(*store, "0PLAYER", &error), std::nullopt);
   EXPECT_EQ(error, "") << "absent is not an error";
-  EXPECT_EQ(RecordPrefs::GetObject(*store, "1PLAYER", &error), std::nullopt);
+  EXPECT_EQ(RecordPrefs::getObject(*store, "1PLAYER", &error), std::nullopt);
   EXPECT_EQ(error, "") << "empty is not an error";
 
   const std::pair<std::string_view, std::string_view> broken[] = {
@@ -228,7 +228,7 @@ TEST(RecordPrefsTest, AbsentEmptyAndBrokenValues) {
   };
   for (const auto& [key, reason] : broken) {
     error.clear();
-    EXPECT_EQ(RecordPrefs::GetObject(*store, key, &error), std::nullopt) << key;
+    EXPECT_EQ(RecordPrefs::getObject(*store, key, &error), std::nullopt) << key;
     EXPECT_THAT(error, HasSubstr(std::string(key))) << key;
     EXPECT_THAT(error, HasSubstr(std::string(reason))) << key;
   }

@@ -27,7 +27,7 @@ std::string errorOf(const std::function<void()>& f) {
 }
 
 TEST(MasterTableParseTest, RowsListOnlyTheMembersTheyUse) {
-  const MasterData t = ParseMasterTable(
+  const MasterData t = parseMasterTable(
       R"([{"name":"リリス","id":1,"opening":true,"number3":11.5,"money_magnification":2},{}])",
       "assets/master/Succubus.json");
   ASSERT_EQ(t.param.size(), 2u);
@@ -38,7 +38,7 @@ TEST(MasterTableParseTest, RowsListOnlyTheMembersTheyUse) {
   EXPECT_EQ(t.param[0].money_magnification, 2.0f);
   EXPECT_EQ(t.param[0].level_limit, 0);
   EXPECT_EQ(t.param[1], Param{});
-  EXPECT_TRUE(ParseMasterTable(" [ ] ", "x.json").param.empty());
+  EXPECT_TRUE(parseMasterTable(" [ ] ", "x.json").param.empty());
 }
 
 TEST(MasterTableParseTest, BrokenTablesNameFileRowAndProblem) {
@@ -71,7 +71,7 @@ TEST(MasterTableParseTest, BrokenTablesNameFileRowAndProblem) {
       {R"("rows")", "assets/master/Succubus.json: not a JSON array of records"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(errorOf([&] { ParseMasterTable(c.json, "assets/master/Succubus.json"); }), c.message)
+    EXPECT_EQ(errorOf([&] { parseMasterTable(c.json, "assets/master/Succubus.json"); }), c.message)
         << c.json;
   }
 }
@@ -84,12 +84,12 @@ TEST(MasterTableParseTest, BrokenJsonNamesTheByteOnOneLine) {
       "[{\"id\":1}] [",
   };
   for (std::string_view json : broken) {
-    const std::string msg = errorOf([&] { ParseMasterTable(json, "assets/master/Story.json"); });
+    const std::string msg = errorOf([&] { parseMasterTable(json, "assets/master/Story.json"); });
     EXPECT_THAT(msg, StartsWith("assets/master/Story.json: invalid JSON at byte ")) << json;
     EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
     EXPECT_THAT(msg, Not(HasSubstr("json.exception"))) << msg;
   }
-  EXPECT_EQ(errorOf([] { ParseMasterTable("[{\"id\":1},", "S.json"); }),
+  EXPECT_EQ(errorOf([] { parseMasterTable("[{\"id\":1},", "S.json"); }),
             "S.json: invalid JSON at byte 11: syntax error while parsing value - unexpected end "
             "of input; expected '[', '{', or a literal");
 }
@@ -147,12 +147,12 @@ void eraseStory(MasterTables& t, int id) {
 }
 
 TEST(MasterInvariantsTest, ValidTablesPass) {
-  EXPECT_EQ(errorOf([] { CheckMasterInvariants(validTables()); }), "(no error)");
+  EXPECT_EQ(errorOf([] { checkMasterInvariants(validTables()); }), "(no error)");
 
   // number3 names stories by its whole part: 13.7 means 13 and 14.
   MasterTables t = validTables();
   t.succubus.param[1].number3 = 13.7f;
-  EXPECT_EQ(errorOf([&] { CheckMasterInvariants(t); }), "(no error)");
+  EXPECT_EQ(errorOf([&] { checkMasterInvariants(t); }), "(no error)");
 }
 
 TEST(MasterInvariantsTest, EachBrokenPromiseNamesFileAndRow) {
@@ -241,7 +241,7 @@ TEST(MasterInvariantsTest, EachBrokenPromiseNamesFileAndRow) {
   for (const Case& c : cases) {
     MasterTables t = validTables();
     c.breakIt(t);
-    EXPECT_EQ(errorOf([&] { CheckMasterInvariants(t); }), c.message) << c.what;
+    EXPECT_EQ(errorOf([&] { checkMasterInvariants(t); }), c.message) << c.what;
   }
 }
 
@@ -275,7 +275,7 @@ class MasterTableFilesTest : public ::testing::Test {
 };
 
 TEST_F(MasterTableFilesTest, LoadsTheSevenTablesInOrder) {
-  const MasterTables t = LoadMasterTables(eng::Resources(root_));
+  const MasterTables t = loadMasterTables(eng::Resources(root_));
   EXPECT_EQ(t.player.param.at(0).name, "プレイヤー");
   EXPECT_EQ(t.player.param.at(0).money, 100);
   EXPECT_EQ(t.succubus.param.size(), 2u);
@@ -292,14 +292,14 @@ TEST_F(MasterTableFilesTest, LoadsTheSevenTablesInOrder) {
 TEST_F(MasterTableFilesTest, ProblemsNameTheFile) {
   const eng::Resources res(root_);
   write("Brave", R"([{"id":1,"cots":3}])");
-  EXPECT_EQ(errorOf([&] { LoadMasterTables(res); }),
+  EXPECT_EQ(errorOf([&] { loadMasterTables(res); }),
             R"(assets/master/Brave.json: row 0: unknown member "cots")");
   write("Brave", R"([{"id":2}])");
-  EXPECT_EQ(errorOf([&] { LoadMasterTables(res); }),
+  EXPECT_EQ(errorOf([&] { loadMasterTables(res); }),
             "assets/master/Brave.json: row 0: id must be 1, is 2");
   write("Brave", R"([{"id":1}])");
   fs::remove(root_ / "master" / "Bonus.json");
-  EXPECT_EQ(errorOf([&] { LoadMasterTables(res); }),
+  EXPECT_EQ(errorOf([&] { loadMasterTables(res); }),
             "assets/master/Bonus.json: missing resource: master/Bonus");
 }
 
@@ -312,14 +312,14 @@ TEST(MasterTablesShippedTest, LoadAndKeepEveryPromise) {
         << "assets/master/" << name << ".json is missing";
   }
   MasterTables t;
-  ASSERT_NO_THROW(t = LoadMasterTables(eng::Resources(assets)));
+  ASSERT_NO_THROW(t = loadMasterTables(eng::Resources(assets)));
 
   // Everything authored survives the save format unchanged: it is what the first run stores.
   for (const MasterData* table :
        {&t.player, &t.succubus, &t.brave, &t.story, &t.skill, &t.lvDesign, &t.bonus}) {
     for (const Param& p : table->param) {
       std::string error;
-      EXPECT_EQ(ParamFromJson(ToJson(p), &error), p) << ToJson(p) << ": " << error;
+      EXPECT_EQ(paramFromJson(toJson(p), &error), p) << toJson(p) << ": " << error;
     }
   }
 }

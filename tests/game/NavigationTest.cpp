@@ -53,8 +53,8 @@ struct CoverUITest : ::testing::Test, testsupport::EngineWorld {
 };
 
 TEST_F(CoverUITest, HiddenWhenCreated) {
-  EXPECT_FLOAT_EQ(cover->m_BuffRate, 0.95f);
-  EXPECT_EQ(cover->m_Image.get(), image);
+  EXPECT_FLOAT_EQ(cover->mBuffRate, 0.95f);
+  EXPECT_EQ(cover->mImage.get(), image);
   EXPECT_FALSE(image->enabled());
   EXPECT_FALSE(text->enabled());
   EXPECT_FALSE(logo->enabled());
@@ -80,7 +80,7 @@ TEST_F(CoverUITest, FadesTakeTheirShareOfTheDurationWithTheirEase) {
     SCOPED_TRACE(c.name);
     // Start from the opposite state, so that every value below is the fade's own doing.
     image->color = {1, 1, 1, c.to};
-    c.fadeOut ? cover->FadeOut(c.duration) : cover->FadeIn(c.duration);
+    c.fadeOut ? cover->fadeOut(c.duration) : cover->fadeIn(c.duration);
     EXPECT_TRUE(image->enabled());
     EXPECT_EQ(text->enabled(), c.fadeOut) << "text shows with the fade-out only";
     EXPECT_EQ(logo->enabled(), c.fadeOut);
@@ -111,24 +111,24 @@ TEST_F(CoverUITest, FadesTakeTheirShareOfTheDurationWithTheirEase) {
 }
 
 TEST_F(CoverUITest, SwallowsTapsWhileShowingAndNotOnceFadedAway) {
-  cover->FadeOut(0.7f);
+  cover->fadeOut(0.7f);
   EXPECT_EQ(hit({540, 960}), image->object()) << "mid fade-out";
   step(60);
   EXPECT_EQ(hit({540, 960}), image->object()) << "black";
-  cover->FadeIn(0.7f);
+  cover->fadeIn(0.7f);
   step(20);
   EXPECT_EQ(hit({540, 960}), image->object()) << "mid fade-in";
   step(30);
   ASSERT_FLOAT_EQ(image->color.a, 0);
   EXPECT_EQ(hit({540, 960})->name(), "Screen") << "a transparent cover must not block the screen";
-  cover->FadeOut(0.5f);
+  cover->fadeOut(0.5f);
   EXPECT_EQ(hit({540, 960}), image->object()) << "shown again";
 }
 
 TEST_F(CoverUITest, ANewFadeReplacesOneStillRunning) {
-  cover->FadeOut(0.7f);
+  cover->fadeOut(0.7f);
   step(20);
-  cover->FadeIn(0.5f);
+  cover->fadeIn(0.5f);
   step(40);
   EXPECT_FLOAT_EQ(image->color.a, 0) << "the old fade-out went on writing the alpha";
 }
@@ -157,10 +157,10 @@ struct NavigationTest : ::testing::Test, testsupport::GameWorld {
         "adventure", [](Scene& s) { scenes::canvasRoot(s, "StoryCanvas")->createChild("Story"); });
     w.rt.loadSceneAsync(scenes::kStartupScene);
     w.step(2);
-    common = CommonFunction::Instance();
+    common = CommonFunction::instance();
     ASSERT_NE(common, nullptr);
     // Past the opening: a shop floor entered on a fresh save would leave at once for the story.
-    for (MasterData::Param& row : UserData::Instance()->Story)
+    for (MasterData::Param& row : UserData::instance()->story)
       if (row.id <= 2) row.opening = row.new_opening = true;
   }
 
@@ -170,7 +170,7 @@ struct NavigationTest : ::testing::Test, testsupport::GameWorld {
   }
   // Opens a screen over the current one the way the moves do.
   void openOver(const char* scene, Object* cover) {
-    common->startRoutine(common->LoadCoroutine(scene, cover));
+    common->startRoutine(common->loadCoroutine(scene, cover));
     w.step();
   }
   std::vector<std::string> scenesLoaded() {
@@ -195,7 +195,7 @@ TEST_F(NavigationTest, MenuOpensOverTheShopFloorAndItsBackButtonReturns) {
   loadSingly("main_game");
   ASSERT_NE(mainCtrl(), nullptr);
   Object* cover = w.rt.find("LoadingCanvas");
-  cover->getComponent<CoverUI>()->FadeOut(0.7f);  // as a menu move shows it
+  cover->getComponent<CoverUI>()->fadeOut(0.7f);  // as a menu move shows it
 
   openOver("option", cover);
   EXPECT_FALSE(mainCtrl()->activeSelf()) << "the shop controller is off under a menu";
@@ -205,7 +205,7 @@ TEST_F(NavigationTest, MenuOpensOverTheShopFloorAndItsBackButtonReturns) {
   EXPECT_FALSE(cover->find("LoadingText")->getComponent<Label>()->enabled());
   EXPECT_NE(w.rt.find("OptionScreen"), nullptr);
 
-  common->ButtonRemoveScene("option");
+  common->buttonRemoveScene("option");
   EXPECT_EQ(w.rt.activeScene()->name(), "main_game") << "active at once";
   EXPECT_TRUE(mainCtrl()->activeInHierarchy()) << "switched on at once";
   w.step();
@@ -217,8 +217,8 @@ TEST_F(NavigationTest, MenuOpensOverTheShopFloorAndItsBackButtonReturns) {
 TEST_F(NavigationTest, MoveAdventureFromTheShopFloorOnlyRecordsTheStory) {
   loadSingly("main_game");
   common->whereFromAdventureWithIs = "main_game";
-  common->MoveAdventure(5, nullptr);
-  EXPECT_EQ(common->AdventureId, 5);
+  common->moveAdventure(5, nullptr);
+  EXPECT_EQ(common->adventureId, 5);
   w.step(2);
   EXPECT_THAT(scenesLoaded(), ElementsAre("main_game")) << "the caller loads the story itself";
   EXPECT_TRUE(mainCtrl()->activeInHierarchy());
@@ -229,10 +229,10 @@ TEST_F(NavigationTest, MoveAdventureFromThePictureBookOpensTheStoryOverIt) {
   openOver("picture_book", w.rt.find("LoadingCanvas"));
   Object* cover = w.rt.find("Loading");
   ASSERT_NE(cover, nullptr);
-  cover->getComponent<CoverUI>()->FadeOut(0.5f);
+  cover->getComponent<CoverUI>()->fadeOut(0.5f);
   common->whereFromAdventureWithIs = "picture_book";
-  common->MoveAdventure(7, cover);
-  EXPECT_EQ(common->AdventureId, 7);
+  common->moveAdventure(7, cover);
+  EXPECT_EQ(common->adventureId, 7);
   w.step();
   EXPECT_THAT(scenesLoaded(), ElementsAre("main_game", "picture_book", "adventure"));
   EXPECT_EQ(w.rt.activeScene()->name(), "adventure");
@@ -252,14 +252,14 @@ TEST_F(NavigationTest, StoryEndReturnsWhereItWasStartedFrom) {
     SCOPED_TRACE(c.from);
     loadSingly("main_game");
     openOver(c.from, nullptr);
-    UserData::Instance()->Player[0].number1 = 25;
+    UserData::instance()->player[0].number1 = 25;
     common->whereFromAdventureWithIs = c.from;
-    common->MoveAdventure(3, w.rt.find("Loading"));
+    common->moveAdventure(3, w.rt.find("Loading"));
     w.step();
     ASSERT_EQ(w.rt.activeScene()->name(), "adventure");
     EXPECT_EQ(w.rt.find(c.marker) == nullptr, c.underCtrl) << "only a MainCtrl goes off";
 
-    common->BackToButtonFlashback("adventure");
+    common->backToButtonFlashback("adventure");
     EXPECT_EQ(w.rt.activeScene()->name(), c.from);
     w.step();
     EXPECT_THAT(scenesLoaded(), ElementsAre("main_game", c.from)) << "the story is unloaded";
@@ -276,7 +276,7 @@ TEST_F(NavigationTest, StageStoryEndLoadsTheShopFloorSingly) {
   loadSingly("adventure");  // the next-stage button loads the story in place of the floor
   common->whereFromAdventureWithIs = "main_game";
   ASSERT_TRUE(musicPlaying("TITLE_BGM"));
-  common->BackToButtonFlashback("adventure");
+  common->backToButtonFlashback("adventure");
   w.step();
   EXPECT_THAT(scenesLoaded(), ElementsAre("main_game"));
   EXPECT_EQ(w.rt.activeScene()->name(), "main_game");
@@ -286,15 +286,15 @@ TEST_F(NavigationTest, StageStoryEndLoadsTheShopFloorSingly) {
 }
 
 TEST_F(NavigationTest, HandOverFieldsSurviveSceneChanges) {
-  common->AdventureId = 9;
+  common->adventureId = 9;
   common->whereFromAdventureWithIs = "enhancement";
-  common->DoNotMove = true;
+  common->doNotMove = true;
   loadSingly("main_game");
   loadSingly("title");
-  EXPECT_EQ(CommonFunction::Instance(), common);
-  EXPECT_EQ(common->AdventureId, 9);
+  EXPECT_EQ(CommonFunction::instance(), common);
+  EXPECT_EQ(common->adventureId, 9);
   EXPECT_EQ(common->whereFromAdventureWithIs, "enhancement");
-  EXPECT_TRUE(common->DoNotMove);
+  EXPECT_TRUE(common->doNotMove);
 }
 
 }  // namespace

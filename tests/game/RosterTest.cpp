@@ -31,8 +31,8 @@ struct Floor : testsupport::ShopWorld {
     for (int i = 0; i < int(looks.size()); ++i) ids.push_back(i + 1);
     apply({.stage = 5, .braves = std::vector<int>{1}, .succubi = ids});
     for (int i = 0; i < int(looks.size()); ++i) {
-      UserData::Instance()->Succubus[i].attribute = looks[i].attribute;
-      UserData::Instance()->Succubus[i].skill_limit = looks[i].skillLimit;
+      UserData::instance()->succubus[i].attribute = looks[i].attribute;
+      UserData::instance()->succubus[i].skill_limit = looks[i].skillLimit;
     }
     w.rt.loadSceneAsync("main_game");
     w.step(2);
@@ -116,14 +116,14 @@ TEST(RosterSlots, EachSlotShowsItsSuccubusIconOrStaysBlankWithOneLine) {
   Floor f;
   f.startGame();
   f.apply({.stage = 5, .braves = std::vector<int>{1}, .succubi = std::vector<int>{1, 2}});
-  UserData::Instance()->Succubus[1].id = 40;  // past the icons
+  UserData::instance()->succubus[1].id = 40;  // past the icons
   testing::internal::CaptureStderr();
   f.w.rt.loadSceneAsync("main_game");
   f.w.step(2);
   const std::string err = testing::internal::GetCapturedStderr();
-  UserData::Instance()->Succubus[1].id = 2;
+  UserData::instance()->succubus[1].id = 2;
   ASSERT_EQ(f.roster().slots().size(), 2u);
-  const auto& icons = ImageListData::Instance()->SuccubusIconList;
+  const auto& icons = ImageListData::instance()->succubusIconList;
   EXPECT_EQ(f.roster().slots()[0]->object()->getComponent<eng::Image>()->sprite, icons[0]);
   EXPECT_EQ(f.roster().slots()[1]->object()->getComponent<eng::Image>()->sprite, "");
   EXPECT_NE(err.find("no icon for succubus id 40"), std::string::npos) << err;
@@ -146,7 +146,7 @@ TEST(RosterPages, ComingBackToTheFloorShowsPageZero) {
 TEST(RosterMask, AServingSuccubusStaysMaskedUntilHerCustomerPays) {
   Floor f;
   f.enterWith({{1, 3}, {0, 3}});
-  UserData::Instance()->Brave[0].stamina_now = 1;
+  UserData::instance()->brave[0].stamina_now = 1;
   int first = f.waitSeated();
   int second = f.waitSeated({first});
   ASSERT_GE(first, 0);
@@ -176,7 +176,7 @@ TEST(RosterMask, AServingSuccubusStaysMaskedUntilHerCustomerPays) {
   f.seconds(1.5);
   f.tap(f.customerAt(first)->object()->find("RecoveryIcon"));
   f.seconds(1.6);
-  EXPECT_EQ(f.ctrl()->tableImage[first]->sprite, ImageListData::Instance()->TableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tableImage[first]->sprite, ImageListData::instance()->tableStateList[0]);
   EXPECT_FALSE(maskShown(slot));
   EXPECT_TRUE(draggable(slot));
   f.drag(slot, f.dropSlot(second));

@@ -62,8 +62,8 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   ASSERT_GE(table, 0);
   f.serve(1, table);
   EXPECT_FALSE(f.drop(table)->canSlotSet);
-  EXPECT_TRUE(f.adBonus()->IsClosed);
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[1]);
+  EXPECT_TRUE(f.adBonus()->isClosed);
+  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[1]);
   f.seconds(0.8);
   EXPECT_EQ(f.player().stamina_now, 5);
   f.seconds(0.3);
@@ -83,13 +83,13 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   ASSERT_NE(dim, nullptr);
   f.frames();
   EXPECT_TRUE(dim->activeInHierarchy()) << "the dialog takes the floor's taps";
-  EXPECT_FALSE(dialog->IsClosed);
+  EXPECT_FALSE(dialog->isClosed);
   EXPECT_TRUE(showsText(dialog->object(), "スタミナが足りません"));
 
   DropSlot* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
   EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::Instance()->TableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(imageEnabled(slot->find("mask")));
   f.seconds(1.5);
@@ -99,7 +99,7 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   EXPECT_TRUE(f.ctrl()->doNotEnterShop);
   f.tap(dialog->object()->find("Panel/CloseButton"));
   f.frames(2);
-  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(dialog->isClosed);
   EXPECT_FALSE(f.ctrl()->doNotEnterShop);
   f.seconds(0.5);
   EXPECT_FALSE(dim->activeInHierarchy());
@@ -108,7 +108,7 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   f.player().stamina_now = 5;
   f.serve(1, table);
   EXPECT_FALSE(drop->canSlotSet);
-  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(dialog->isClosed);
 }
 
 TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
@@ -129,7 +129,7 @@ TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
     int t = f.waitSeated(seen);
     ASSERT_GE(t, 0);
     seen.push_back(t);
-    int cost = f.customerAt(t)->CustomerParam->cost;
+    int cost = f.customerAt(t)->customerParam->cost;
     if (cost == 5 && five < 0) five = t;
     if (cost == 3 && three < 0) three = t;
   }
@@ -137,13 +137,13 @@ TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
   f.serve(3, three);
   EXPECT_FALSE(f.drop(five)->canSlotSet);
   EXPECT_TRUE(f.drop(three)->canSlotSet) << "the second drop spent stamina already promised";
-  EXPECT_FALSE(f.adBonus()->IsClosed);
+  EXPECT_FALSE(f.adBonus()->isClosed);
   f.seconds(1.2);
   EXPECT_EQ(f.player().stamina_now, 0);
   EXPECT_EQ(f.savedPlayer()->stamina_now, 0);
 
   // Once charged, the promise is gone: stamina alone decides again.
-  f.adBonus()->CloseSlideOut();
+  f.adBonus()->closeSlideOut();
   f.seconds(0.5);  // the dialog slides out of the way
   f.player().stamina_now = 3;
   f.serve(3, three);
@@ -155,11 +155,11 @@ TEST(ServiceDrop, TwoDropsWithinASecondCannotSpendTheSameStamina) {
 TEST(ServiceDrop, TheTestSwitchOpensTheAdBonusDialogAtEveryDrop) {
   Floor f;
   setUp(f, 10, 1);
-  Startup::Instance()->ToPutStaminaAdEveryTime = true;
+  Startup::instance()->toPutStaminaAdEveryTime = true;
   int table = f.waitSeated();
   ASSERT_GE(table, 0);
   f.serve(1, table);
-  EXPECT_FALSE(f.adBonus()->IsClosed);
+  EXPECT_FALSE(f.adBonus()->isClosed);
   EXPECT_TRUE(f.drop(table)->canSlotSet);
   f.seconds(1.2);
   EXPECT_EQ(f.player().stamina_now, 10);
@@ -217,8 +217,8 @@ TEST(ServiceDrag, TheIconFloatsAboveTheFloorAndTheSlotDims) {
   f.frames(1);
   events.pointerMove({from.x + 40, from.y + 40});
   f.frames(1);
-  EXPECT_TRUE(drag->InDrag);
-  EXPECT_FALSE(drag->EndDrag);
+  EXPECT_TRUE(drag->inDrag);
+  EXPECT_FALSE(drag->endDrag);
   eng::Object* icon = slot->find("IconObject");
   ASSERT_NE(icon, nullptr);
   auto* canvas = icon->getComponent<eng::Canvas>();
@@ -242,8 +242,8 @@ TEST(ServiceDrag, TheIconFloatsAboveTheFloorAndTheSlotDims) {
   events.pointerUp(to);
   f.frames(1);
   EXPECT_FALSE(f.drop(table)->canSlotSet) << "the icon let the drop through to the table";
-  EXPECT_FALSE(drag->InDrag);
-  EXPECT_TRUE(drag->EndDrag);
+  EXPECT_FALSE(drag->inDrag);
+  EXPECT_TRUE(drag->endDrag);
   EXPECT_EQ(slot->find("IconObject"), nullptr);
   EXPECT_FLOAT_EQ(slotImage->color.a, 1.0f);
   EXPECT_FLOAT_EQ(slotImage->color.r, 1.0f);
@@ -255,8 +255,8 @@ TEST(ServiceDrag, SkillPointMarkers) {
   f.showPageOf(1);  // markers follow while the slot shows
   RosterSlot* drag = f.rosterSlot(1)->getComponent<RosterSlot>();
   auto shown = [&] {
-    return std::vector<bool>{drag->SkillPoint1->activeSelf(), drag->SkillPoint2->activeSelf(),
-                             drag->SkillPoint3->activeSelf()};
+    return std::vector<bool>{drag->skillPoint1->activeSelf(), drag->skillPoint2->activeSelf(),
+                             drag->skillPoint3->activeSelf()};
   };
   struct Case {
     int points;

@@ -34,7 +34,7 @@ struct Quiet : testsupport::ShopWorld {
   TutorialDialog* tutorial() { return at(kTutorial)->getComponent<TutorialDialog>(); }
   int starsShown() {
     int n = 0;
-    for (const eng::ObjectRef& s : character()->StarObj) n += s->activeSelf();
+    for (const eng::ObjectRef& s : character()->starObj) n += s->activeSelf();
     return n;
   }
   std::string page() {
@@ -69,7 +69,7 @@ TEST(ShopDialogsNewAdventurer, TitleAttributeNameAndPictureFollowTheRow) {
   };
   Quiet shop;
   NewAdventurerDialog* dialog = shop.character();
-  const auto& pictures = ImageListData::Instance()->BraveImageList;
+  const auto& pictures = ImageListData::instance()->braveImageList;
   int plays = shop.plays("NEW_SE");
   std::string last;
   for (Case c : {Case{0, 2, "サキュバスが仲間になりました", "風属性"},
@@ -80,18 +80,18 @@ TEST(ShopDialogsNewAdventurer, TitleAttributeNameAndPictureFollowTheRow) {
                  Case{500, 9, "新しい冒険者が現れました", nullptr}}) {
     SCOPED_TRACE("money " + std::to_string(c.money) + ", attribute " + std::to_string(c.attribute));
     MasterData::Param row = adventurer(4, c.money, c.attribute, 1);
-    dialog->NewCharacterInitialization(row);
-    EXPECT_FALSE(dialog->IsClosed);
-    EXPECT_EQ(dialog->TitelText->text, c.title);
-    EXPECT_EQ(dialog->NameText->text, "テスト冒険者");
+    dialog->newCharacterInitialization(row);
+    EXPECT_FALSE(dialog->isClosed);
+    EXPECT_EQ(dialog->titelText->text, c.title);
+    EXPECT_EQ(dialog->nameText->text, "テスト冒険者");
     // An unknown attribute leaves the label as it was.
-    EXPECT_EQ(dialog->AttributeText->text, c.attributeText ? c.attributeText : last);
-    last = dialog->AttributeText->text;
+    EXPECT_EQ(dialog->attributeText->text, c.attributeText ? c.attributeText : last);
+    last = dialog->attributeText->text;
     ASSERT_GT(pictures.size(), 5u);
-    EXPECT_EQ(dialog->ProfileImage->sprite, pictures[5]) << "picture id + 1";
+    EXPECT_EQ(dialog->profileImage->sprite, pictures[5]) << "picture id + 1";
     EXPECT_EQ(shop.plays("NEW_SE"), ++plays);
     shop.seconds(1);
-    dialog->CloseSlideOut();
+    dialog->closeSlideOut();
   }
 }
 
@@ -99,40 +99,40 @@ TEST(ShopDialogsNewAdventurer, StarsComeOneByOneAndCloseOnlyAfterTheEntry) {
   Quiet shop;
   NewAdventurerDialog* dialog = shop.character();
   MasterData::Param row = adventurer(3, 700, 2, 3);
-  dialog->NewCharacterInitialization(row);
+  dialog->newCharacterInitialization(row);
   shop.mark();
-  EXPECT_EQ(dialog->AttributeText->text, "風属性");
+  EXPECT_EQ(dialog->attributeText->text, "風属性");
   const std::string close = std::string(kCharacter) + "/Panel/CloseButton";
 
-  dialog->CloseSlideOut();  // before the entry has played: ignored
-  EXPECT_FALSE(dialog->IsClosed);
+  dialog->closeSlideOut();  // before the entry has played: ignored
+  EXPECT_FALSE(dialog->isClosed);
   for (auto [t, stars] : std::vector<std::pair<double, int>>{
            {0.18, 0}, {0.22, 1}, {0.38, 1}, {0.42, 2}, {0.58, 2}, {0.62, 3}, {1.5, 3}}) {
     shop.until(t);
     EXPECT_EQ(shop.starsShown(), stars) << "at " << t << " s";
   }
-  EXPECT_EQ(dialog->StarObj.size(), 5u);
+  EXPECT_EQ(dialog->starObj.size(), 5u);
 
   shop.tap(close);
-  EXPECT_TRUE(dialog->IsClosed) << "at once";
+  EXPECT_TRUE(dialog->isClosed) << "at once";
   EXPECT_EQ(shop.starsShown(), 0);
-  EXPECT_TRUE(dialog->ProfleOutAnima->isInState("ProfileOut"));
+  EXPECT_TRUE(dialog->profleOutAnima->isInState("ProfileOut"));
 }
 
 TEST(ShopDialogsNewAdventurer, ClosedBeforeAllStarsCameNoneAppearLater) {
   Quiet shop;
   NewAdventurerDialog* dialog = shop.character();
   MasterData::Param strong = adventurer(17, 60000, 1, 5);
-  dialog->NewCharacterInitialization(strong);
+  dialog->newCharacterInitialization(strong);
   shop.mark();
   shop.until(0.5);  // the entry ends at 0.45 s, two stars are out
   shop.tap(std::string(kCharacter) + "/Panel/CloseButton");
-  ASSERT_TRUE(dialog->IsClosed);
+  ASSERT_TRUE(dialog->isClosed);
   shop.seconds(1.5);
   EXPECT_EQ(shop.starsShown(), 0);
 
   MasterData::Param weak = adventurer(1, 500, 1, 1);
-  dialog->NewCharacterInitialization(weak);
+  dialog->newCharacterInitialization(weak);
   shop.seconds(0.3);
   EXPECT_EQ(shop.starsShown(), 1) << "a level-1 adventurer shows one star";
 }
@@ -142,27 +142,27 @@ TEST(ShopDialogsNewAdventurer, ClosedBeforeAllStarsCameNoneAppearLater) {
 TEST(ShopDialogsNewSuccubus, EntryEffectAndAClosePastHalfASecond) {
   Quiet shop;
   NewSuccubusDialog* dialog = shop.succubus();
-  MasterData::Param& row = UserData::Instance()->Succubus[4];  // id 5
-  dialog->Initialization(row);
-  EXPECT_FALSE(dialog->IsClosed);
-  EXPECT_FALSE(dialog->ParticleSuccubus->activeSelf());
-  EXPECT_EQ(dialog->TachieImage->sprite, ImageListData::Instance()->SuccubusTachieList[4]);
-  EXPECT_EQ(dialog->SuccubusName->text, row.name);
+  MasterData::Param& row = UserData::instance()->succubus[4];  // id 5
+  dialog->initialization(row);
+  EXPECT_FALSE(dialog->isClosed);
+  EXPECT_FALSE(dialog->particleSuccubus->activeSelf());
+  EXPECT_EQ(dialog->tachieImage->sprite, ImageListData::instance()->succubusTachieList[4]);
+  EXPECT_EQ(dialog->succubusName->text, row.name);
   EXPECT_EQ(shop.plays("NEW_SCUBUSS_SE"), 1);
 
   shop.tap(std::string(kSuccubus) + "/Stage/CloseButton");
   shop.seconds(1);
-  EXPECT_FALSE(dialog->IsClosed) << "a close before the entry has played is ignored";
-  EXPECT_TRUE(dialog->ParticleSuccubus->activeSelf()) << "the entry starts the effect";
+  EXPECT_FALSE(dialog->isClosed) << "a close before the entry has played is ignored";
+  EXPECT_TRUE(dialog->particleSuccubus->activeSelf()) << "the entry starts the effect";
   EXPECT_EQ(shop.plays("GET_SCUBUSS_SE"), 1);
 
   shop.seconds(0.5);  // the entry has played (1.2 s)
   shop.tap(std::string(kSuccubus) + "/Stage/CloseButton");
   shop.seconds(0.45);
-  EXPECT_FALSE(dialog->IsClosed);
+  EXPECT_FALSE(dialog->isClosed);
   EXPECT_TRUE(shop.named("MaskWindow")->activeSelf()) << "the floor is still held";
   shop.seconds(0.1);
-  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(dialog->isClosed);
   EXPECT_FALSE(shop.named("MaskWindow")->activeSelf());
 }
 
@@ -199,7 +199,7 @@ TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {
 
   shop.player().money = 4321;  // shows that closing saves the Player row
   shop.tap(next);
-  EXPECT_TRUE(shop.tutorial()->IsClosed);
+  EXPECT_TRUE(shop.tutorial()->isClosed);
   EXPECT_FALSE(shop.at(kTutorial)->activeSelf());
   EXPECT_EQ(shop.savedPlayer()->money, 4321);
   shop.frames();
@@ -208,12 +208,12 @@ TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {
 
 TEST(ShopDialogsTutorial, AOnePageTutorialClosesOnTheFirstPress) {
   Quiet shop(4);  // no tutorial on entry; the dialog has not been opened yet
-  shop.tutorial()->TutorialImage3 = {"Sprites/Tutorial/T2_1"};
+  shop.tutorial()->tutorialImage3 = {"Sprites/Tutorial/T2_1"};
   shop.player().stamina_magnification = 2;
-  shop.ctrl()->PlayTutorial();
+  shop.ctrl()->playTutorial();
   EXPECT_EQ(shop.page(), "Sprites/Tutorial/T2_1");
   shop.tap(std::string(kTutorial) + "/NextImage");
-  EXPECT_TRUE(shop.tutorial()->IsClosed);
+  EXPECT_TRUE(shop.tutorial()->isClosed);
   EXPECT_FALSE(shop.at(kTutorial)->activeSelf());
 }
 
@@ -225,14 +225,14 @@ TEST(ShopDialogsTutorial, ATutorialWithoutPagesClosesAtOnceWithOneWarning) {
   for (Case c : {Case{12, false}, Case{-1, false}, Case{9, false}, Case{2, true}}) {
     SCOPED_TRACE("tutorial " + std::to_string(c.progress));
     Quiet shop(4);
-    if (c.emptyList) shop.tutorial()->TutorialImage3.clear();
+    if (c.emptyList) shop.tutorial()->tutorialImage3.clear();
     shop.player().stamina_magnification = c.progress;
     testing::internal::CaptureStderr();
-    shop.ctrl()->PlayTutorial();
+    shop.ctrl()->playTutorial();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_THAT(err, testing::HasSubstr("tutorial " + std::to_string(c.progress)));
-    EXPECT_TRUE(shop.tutorial()->IsClosed);
+    EXPECT_TRUE(shop.tutorial()->isClosed);
     EXPECT_FALSE(shop.at(kTutorial)->activeSelf());
     shop.frames();
     EXPECT_FALSE(shop.ctrl()->doNotEnterShop) << "the floor goes on";

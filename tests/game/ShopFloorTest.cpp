@@ -55,7 +55,7 @@ struct Floor : testsupport::ShopWorld {
 
 std::vector<int> tablesOf(const std::vector<Customer*>& cs) {
   std::vector<int> out;
-  for (auto* c : cs) out.push_back(c->TableNum);
+  for (auto* c : cs) out.push_back(c->tableNum);
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -110,14 +110,14 @@ TEST(ShopFloorArrivals, EveryFourSecondsToAFreeTableUntilAllAreTaken) {
 
   // A table freed now is taken at the next attempt, 4 s after the failed one.
   Customer* leaving = f.customers()[2];
-  int freed = leaving->TableNum;
+  int freed = leaving->tableNum;
   leaving->object()->destroy();
   f.until(35.9);
   EXPECT_EQ(f.customers().size(), 6u);
   f.until(36.1);
   ASSERT_EQ(f.customers().size(), 7u);
   EXPECT_EQ(tablesOf(f.customers()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(f.customers().back()->TableNum, freed);
+  EXPECT_EQ(f.customers().back()->tableNum, freed);
 }
 
 TEST(ShopFloorArrivals, TheTableIsUniformAmongTheFreeOnes) {
@@ -125,13 +125,13 @@ TEST(ShopFloorArrivals, TheTableIsUniformAmongTheFreeOnes) {
   f.enter({.stage = 5});
   // Three customers stay; every later one is sent away as soon as it comes.
   std::set<int> taken;
-  for (int i = 0; i < 3; ++i) taken.insert(f.nextArrival()->TableNum);
+  for (int i = 0; i < 3; ++i) taken.insert(f.nextArrival()->tableNum);
   std::map<int, int> chosen;
   for (int i = 0; i < 40; ++i) {
     Customer* c = f.nextArrival();
     ASSERT_NE(c, nullptr);
-    EXPECT_FALSE(taken.count(c->TableNum)) << "table " << c->TableNum << " was taken";
-    ++chosen[c->TableNum];
+    EXPECT_FALSE(taken.count(c->tableNum)) << "table " << c->tableNum << " was taken";
+    ++chosen[c->tableNum];
     c->object()->destroy();
   }
   EXPECT_EQ(chosen.size(), 4u) << "every free table gets chosen";
@@ -143,8 +143,8 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   f.enter({.stage = 2, .braves = std::vector<int>{1}, .announceBraves = true});
   f.seconds(4.1);
   ASSERT_EQ(f.customers().size(), 1u);  // the customer still enters
-  auto* dialog = f.ctrl()->DialogNewChara->getComponent<NewAdventurerDialog>();
-  EXPECT_FALSE(dialog->IsClosed);
+  auto* dialog = f.ctrl()->dialogNewChara->getComponent<NewAdventurerDialog>();
+  EXPECT_FALSE(dialog->isClosed);
   EXPECT_TRUE(f.ctrl()->doNotEnterShop);
   EXPECT_TRUE(f.savedRow("0BRAVE")->new_opening) << "met at once, so no dialog after a restart";
   eng::Object* mask = f.named("MaskWindow");
@@ -154,8 +154,8 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   f.seconds(10);
   EXPECT_EQ(f.customers().size(), 1u);
 
-  dialog->ClosingFlag();
-  dialog->CloseSlideOut();
+  dialog->closingFlag();
+  dialog->closeSlideOut();
   f.frames();
   EXPECT_FALSE(f.ctrl()->doNotEnterShop);
   EXPECT_FALSE(mask->activeSelf());
@@ -163,7 +163,7 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   EXPECT_EQ(f.customers().size(), 1u);
   f.seconds(0.3);
   EXPECT_EQ(f.customers().size(), 2u);
-  EXPECT_TRUE(dialog->IsClosed) << "the same adventurer again raises no dialog";
+  EXPECT_TRUE(dialog->isClosed) << "the same adventurer again raises no dialog";
 }
 
 // ------------------------------------------------------------------ stamina
@@ -247,7 +247,7 @@ TEST(ShopFloorMends, NoOpenedAdventurerMeansNoArrival) {
 TEST(ShopFloorMends, AStageWithoutABackgroundPictureKeepsTheCurrentOne) {
   Floor f;
   f.startGame();
-  auto& backgrounds = ImageListData::Instance()->ShopBackgroundImageList;
+  auto& backgrounds = ImageListData::instance()->shopBackgroundImageList;
   ASSERT_GE(backgrounds.size(), 9u);
   std::string stage3 = backgrounds[1];
   backgrounds.resize(2);  // pictures for stage ids 2 and 3 only

@@ -67,14 +67,14 @@ TEST(SideMenuMoves, EachIconOpensItsScreenOverTheFloor) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(scenes[i]);
     Menu shop;
-    EXPECT_EQ(shop.sidebar()->HoursSaveNow, eng::kDateTimeMin) << "a fresh floor";
-    EXPECT_EQ(shop.sidebar()->HoursSaveMinValue, eng::kDateTimeMin);
+    EXPECT_EQ(shop.sidebar()->hoursSaveNow, eng::kDateTimeMin) << "a fresh floor";
+    EXPECT_EQ(shop.sidebar()->hoursSaveMinValue, eng::kDateTimeMin);
 
     shop.tap(std::string(kMenu) + "/Tab");
     shop.seconds(0.5);
     shop.tap(shop.icon(i));
     eng::DateTime left = shop.w.clock.now();
-    EXPECT_EQ(shop.sidebar()->HoursSaveNow, left);
+    EXPECT_EQ(shop.sidebar()->hoursSaveNow, left);
     EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game")) << "behind the cover first";
     shop.seconds(0.8);
     EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", scenes[i]));
@@ -90,8 +90,8 @@ TEST(SideMenuMoves, EachIconOpensItsScreenOverTheFloor) {
     shop.frames(2);
     EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game"));
     EXPECT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
-    EXPECT_EQ(shop.sidebar()->HoursSaveNow, left) << "the departure is kept";
-    EXPECT_NE(shop.sidebar()->HoursSaveNow, shop.sidebar()->HoursSaveMinValue);
+    EXPECT_EQ(shop.sidebar()->hoursSaveNow, left) << "the departure is kept";
+    EXPECT_NE(shop.sidebar()->hoursSaveNow, shop.sidebar()->hoursSaveMinValue);
   }
 }
 
@@ -108,7 +108,7 @@ TEST(SideMenuMoves, RefusedWhileADialogHoldsTheFloor) {
   shop.seconds(2);
   EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game"));
   EXPECT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
-  EXPECT_EQ(shop.sidebar()->HoursSaveNow, eng::kDateTimeMin);
+  EXPECT_EQ(shop.sidebar()->hoursSaveNow, eng::kDateTimeMin);
 }
 
 TEST(SideMenuMoves, NothingMovesWhileAnotherScreenIsOpen) {
@@ -118,7 +118,7 @@ TEST(SideMenuMoves, NothingMovesWhileAnotherScreenIsOpen) {
   shop.tap(shop.icon(4));
   shop.seconds(1.5);
   ASSERT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
-  shop.sidebar()->ToMoveMap();  // the shop controller is off
+  shop.sidebar()->toMoveMap();  // the shop controller is off
   shop.seconds(2);
   EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
 }

@@ -72,13 +72,13 @@ TEST(StageLoopClear, TheBoardsButtonPlaysTheStagesStory) {
   testsupport::ShopWorld shop;
   shop.enter({.stage = 3, .money = 40000, .braves = std::vector<int>{}});
   shop.frames();
-  CommonFunction::Instance()->DoNotMove = true;  // left over from an ad bonus story
+  CommonFunction::instance()->doNotMove = true;  // left over from an ad bonus story
   shop.tap(std::string(kBoard) + "/Board/StoryButton");
   shop.frames(2);
   EXPECT_THAT(shop.sceneNames(), ElementsAre("adventure"));
-  EXPECT_EQ(CommonFunction::Instance()->AdventureId, 3);
-  EXPECT_EQ(CommonFunction::Instance()->whereFromAdventureWithIs, "main_game");
-  EXPECT_FALSE(CommonFunction::Instance()->DoNotMove);
+  EXPECT_EQ(CommonFunction::instance()->adventureId, 3);
+  EXPECT_EQ(CommonFunction::instance()->whereFromAdventureWithIs, "main_game");
+  EXPECT_FALSE(CommonFunction::instance()->doNotMove);
 }
 
 // ------------------------------------------------------------------ entering a stage
@@ -105,7 +105,7 @@ TEST(StageLoopEntry, MusicAndTutorialFollowTheStageAndTheProgress) {
     EXPECT_EQ(shop.savedPlayer()->stamina_magnification, c.after);
     auto* tutorial = shop.at(kTutorial)->getComponent<TutorialDialog>();
     EXPECT_EQ(shop.at(kTutorial)->activeSelf(), c.tutorial);
-    EXPECT_EQ(tutorial->IsClosed, !c.tutorial);
+    EXPECT_EQ(tutorial->isClosed, !c.tutorial);
     EXPECT_EQ(shop.ctrl()->doNotEnterShop, c.tutorial);
   }
 }
@@ -116,7 +116,7 @@ TEST(StageLoopEntry, TheFirstStartGoesStraightToTheOpeningStoryAndThenToStageOne
   shop.w.rt.loadSceneAsync("main_game");
   shop.frames(2);
   EXPECT_THAT(shop.sceneNames(), ElementsAre("adventure"));
-  EXPECT_EQ(CommonFunction::Instance()->AdventureId, 1);
+  EXPECT_EQ(CommonFunction::instance()->adventureId, 1);
 
   // Read through to its end, a tap at a time: each tap shows the whole line or goes on.
   auto* story = shop.component<AdventureCtrl>();
@@ -134,7 +134,7 @@ TEST(StageLoopEntry, TheFirstStartGoesStraightToTheOpeningStoryAndThenToStageOne
   // The story's end opens stage 1 and brings the floor back.
   shop.frames(2);
   ASSERT_THAT(shop.sceneNames(), ElementsAre("main_game"));
-  EXPECT_EQ(CommonFunction::Instance()->OpenedStageData().back()->id, 2);
+  EXPECT_EQ(CommonFunction::instance()->openedStageData().back()->id, 2);
   EXPECT_TRUE(shop.sounding("STAGE101_BGM"));
   EXPECT_EQ(shop.savedPlayer()->stamina_magnification, 0);
   EXPECT_TRUE(shop.at(kTutorial)->activeSelf());
@@ -154,9 +154,9 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
               .succubi = std::vector<int>{1, 3},
               .announceSuccubi = true});
   auto* dialog = shop.at(kSuccubusDialog)->getComponent<NewSuccubusDialog>();
-  const auto& rows = UserData::Instance()->Succubus;
+  const auto& rows = UserData::instance()->succubus;
   shop.seconds(2);
-  EXPECT_TRUE(dialog->IsClosed) << "the tutorial is finished first";
+  EXPECT_TRUE(dialog->isClosed) << "the tutorial is finished first";
   EXPECT_FALSE(shop.savedRow("0SUCCUBUS")->new_opening);
 
   for (int i = 0; i < 10 && shop.at(kTutorial)->activeSelf(); ++i) {
@@ -165,8 +165,8 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
   }
   ASSERT_FALSE(shop.at(kTutorial)->activeSelf());
   shop.frames();
-  EXPECT_FALSE(dialog->IsClosed);
-  EXPECT_EQ(dialog->SuccubusName->text, rows[0].name);
+  EXPECT_FALSE(dialog->isClosed);
+  EXPECT_EQ(dialog->succubusName->text, rows[0].name);
   EXPECT_TRUE(shop.savedRow("0SUCCUBUS")->new_opening);
   EXPECT_FALSE(shop.savedRow("2SUCCUBUS")->new_opening);
   EXPECT_TRUE(shop.ctrl()->doNotEnterShop);
@@ -175,17 +175,17 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
   shop.seconds(2);
   shop.tap(std::string(kSuccubusDialog) + "/Stage/CloseButton");
   shop.seconds(0.45);
-  EXPECT_FALSE(dialog->IsClosed);
-  EXPECT_EQ(dialog->SuccubusName->text, rows[0].name);
+  EXPECT_FALSE(dialog->isClosed);
+  EXPECT_EQ(dialog->succubusName->text, rows[0].name);
   shop.seconds(0.1);
-  EXPECT_FALSE(dialog->IsClosed);
-  EXPECT_EQ(dialog->SuccubusName->text, rows[2].name);
+  EXPECT_FALSE(dialog->isClosed);
+  EXPECT_EQ(dialog->succubusName->text, rows[2].name);
   EXPECT_TRUE(shop.savedRow("2SUCCUBUS")->new_opening);
 
   shop.seconds(2);
   shop.tap(std::string(kSuccubusDialog) + "/Stage/CloseButton");
   shop.seconds(0.6);
-  EXPECT_TRUE(dialog->IsClosed);
+  EXPECT_TRUE(dialog->isClosed);
   EXPECT_FALSE(shop.ctrl()->doNotEnterShop);
 }
 

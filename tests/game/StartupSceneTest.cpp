@@ -39,11 +39,11 @@ struct StartupFixture : ::testing::Test {
 
 TEST_F(StartupFixture, FirstStartSavesEverythingAndOpensTheTitle) {
   boot();
-  ASSERT_NE(Startup::Instance(), nullptr);
-  ASSERT_NE(UserData::Instance(), nullptr);
-  ASSERT_NE(CommonFunction::Instance(), nullptr);
-  ASSERT_NE(ImageListData::Instance(), nullptr);
-  EXPECT_EQ(Startup::Instance()->_setUserData.get(), UserData::Instance());
+  ASSERT_NE(Startup::instance(), nullptr);
+  ASSERT_NE(UserData::instance(), nullptr);
+  ASSERT_NE(CommonFunction::instance(), nullptr);
+  ASSERT_NE(ImageListData::instance(), nullptr);
+  EXPECT_EQ(Startup::instance()->setUserData.get(), UserData::instance());
 
   ASSERT_EQ(rt->loadedScenes().size(), 1u) << "the start-up scene is replaced";
   EXPECT_EQ(rt->activeScene()->name(), "title");
@@ -51,38 +51,38 @@ TEST_F(StartupFixture, FirstStartSavesEverythingAndOpensTheTitle) {
                            "Startup/ImageListManager", "Startup/SoundManager"})
     EXPECT_NE(rt->find(name), nullptr) << name << " survives the load";
 
-  auto player = RecordPrefs::GetObject(*prefs, "0PLAYER");
+  auto player = RecordPrefs::getObject(*prefs, "0PLAYER");
   ASSERT_TRUE(player);
   EXPECT_EQ(player->stamina_magnification, -1) << "tutorial progress starts before step 0";
-  UserData* u = UserData::Instance();
-  EXPECT_EQ(u->Succubus.size(), 12u);
+  UserData* u = UserData::instance();
+  EXPECT_EQ(u->succubus.size(), 12u);
   for (std::size_t i = 0; i < 12; ++i)
     EXPECT_TRUE(prefs->getString(std::to_string(i) + "SUCCUBUS")) << i;
 
-  auto stages = CommonFunction::Instance()->OpenedStageData();
+  auto stages = CommonFunction::instance()->openedStageData();
   ASSERT_FALSE(stages.empty());
   EXPECT_EQ(stages.back()->id, int(CommonFunction::StageName::opening));
 }
 
 TEST_F(StartupFixture, SecondStartKeepsThePlayersProgress) {
   boot();
-  UserData::Instance()->Player[0].money = 98765;
-  UserData::Instance()->SetSavePlayer();
+  UserData::instance()->player[0].money = 98765;
+  UserData::instance()->setSavePlayer();
   boot();
-  EXPECT_EQ(UserData::Instance()->Player[0].money, 98765);
+  EXPECT_EQ(UserData::instance()->player[0].money, 98765);
 }
 
 TEST_F(StartupFixture, SwitchesReachTheStartupComponent) {
   StartupSettings s;
-  s.ServiceSkip = true;
-  s.Production = true;
-  s.AdUnit = "unit-1";
+  s.serviceSkip = true;
+  s.production = true;
+  s.adUnit = "unit-1";
   boot(s);
-  ASSERT_NE(Startup::Instance(), nullptr);
-  EXPECT_TRUE(Startup::Instance()->ServiceSkip);
-  EXPECT_FALSE(Startup::Instance()->ToPutStaminaAdEveryTime);
-  EXPECT_TRUE(Startup::Instance()->Production);
-  EXPECT_EQ(Startup::Instance()->AdUnit, "unit-1");
+  ASSERT_NE(Startup::instance(), nullptr);
+  EXPECT_TRUE(Startup::instance()->serviceSkip);
+  EXPECT_FALSE(Startup::instance()->toPutStaminaAdEveryTime);
+  EXPECT_TRUE(Startup::instance()->production);
+  EXPECT_EQ(Startup::instance()->adUnit, "unit-1");
 }
 
 }  // namespace

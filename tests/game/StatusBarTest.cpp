@@ -39,7 +39,7 @@ TEST(StatusBarCountUp, APaymentIsBankedAtOnceAndCountedUpOverTwoSeconds) {
   testsupport::ShopWorld shop;
   shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
   shop.ctrl()->bankPayment(1800);
-  EXPECT_EQ(shop.component<StatusBar>()->Money, 14145);
+  EXPECT_EQ(shop.component<StatusBar>()->money, 14145);
   EXPECT_EQ(shop.player().money, 14145);
   EXPECT_EQ(shop.savedPlayer()->money, 14145);
   EXPECT_EQ(shop.text(kMoney), "12,345G");
@@ -87,7 +87,7 @@ TEST(StatusBarGuard, PaymentsStopBeingBankedPastTwoBillion) {
     shop.enter({.stage = 10, .money = 1999999000, .braves = std::vector<int>{}});
     shop.ctrl()->bankPayment(c.pay);
     shop.seconds(2.1);
-    EXPECT_EQ(shop.component<StatusBar>()->Money, c.money);
+    EXPECT_EQ(shop.component<StatusBar>()->money, c.money);
     EXPECT_EQ(shop.player().money, c.banked);
     EXPECT_EQ(shop.savedPlayer()->money, c.banked);
     EXPECT_EQ(shop.text(kMoney), c.shown);
@@ -114,45 +114,45 @@ TEST(RegisterTaps, FourteenTapsFillTheBarAndTheFifteenthPays) {
   Till till;
   till.enter(2);
   till.taps(14);
-  EXPECT_NEAR(till.reg->BarImage->fillAmount(), 0.98f, 1e-4);
-  EXPECT_TRUE(till.reg->RegisterBar->activeSelf());
-  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_NEAR(till.reg->barImage->fillAmount(), 0.98f, 1e-4);
+  EXPECT_TRUE(till.reg->registerBar->activeSelf());
+  EXPECT_FALSE(till.reg->getMoneyAnimation->activeSelf());
   EXPECT_EQ(till.player().money, 1000);
   EXPECT_EQ(till.plays("REGISTER_SE"), 14);
   EXPECT_EQ(till.plays("MONEY_GET_SE"), 0);
 
   till.taps(1);
-  EXPECT_FLOAT_EQ(till.reg->BarImage->fillAmount(), 0);
-  EXPECT_FALSE(till.reg->RegisterBar->activeSelf());
-  EXPECT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
-  EXPECT_EQ(till.reg->GetMoneyText->text, "+ 300");
-  EXPECT_EQ(till.component<StatusBar>()->Money, 1300);
+  EXPECT_FLOAT_EQ(till.reg->barImage->fillAmount(), 0);
+  EXPECT_FALSE(till.reg->registerBar->activeSelf());
+  EXPECT_TRUE(till.reg->getMoneyAnimation->activeSelf());
+  EXPECT_EQ(till.reg->getMoneyText->text, "+ 300");
+  EXPECT_EQ(till.component<StatusBar>()->money, 1300);
   EXPECT_EQ(till.savedPlayer()->money, 1300);
   EXPECT_EQ(till.plays("REGISTER_SE"), 15);
   EXPECT_EQ(till.plays("MONEY_DROP_SE"), 1);
   EXPECT_EQ(till.plays("MONEY_GET_SE"), 1);
 
   till.seconds(1.9);
-  EXPECT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_TRUE(till.reg->getMoneyAnimation->activeSelf());
   till.seconds(0.2);
-  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_FALSE(till.reg->getMoneyAnimation->activeSelf());
 
   till.taps(1);  // a new round starts from empty
-  EXPECT_NEAR(till.reg->BarImage->fillAmount(), 0.07f, 1e-4);
+  EXPECT_NEAR(till.reg->barImage->fillAmount(), 0.07f, 1e-4);
 }
 
 TEST(RegisterTaps, ThePayoutTextDoesNotOutstayATripAwayFromTheFloor) {
   Till till;
   till.enter(2);
   till.taps(15);
-  ASSERT_TRUE(till.reg->GetMoneyAnimation->activeSelf());
+  ASSERT_TRUE(till.reg->getMoneyAnimation->activeSelf());
   eng::Object* ctrl = till.ctrl()->object();
   till.seconds(0.5);
   ctrl->setActive(false);  // a menu screen opens before the text's two seconds are up
   till.seconds(3);
   ctrl->setActive(true);
   till.frames();
-  EXPECT_FALSE(till.reg->GetMoneyAnimation->activeSelf());
+  EXPECT_FALSE(till.reg->getMoneyAnimation->activeSelf());
 }
 
 TEST(RegisterTaps, PayoutAndGradeFollowTheTutorialProgress) {
@@ -167,12 +167,12 @@ TEST(RegisterTaps, PayoutAndGradeFollowTheTutorialProgress) {
     Till till;
     till.enter(c.tutorial);
     std::string g = std::to_string(c.grade);
-    EXPECT_EQ(till.reg->RegisterObj->getComponent<eng::Image>()->sprite,
+    EXPECT_EQ(till.reg->registerObj->getComponent<eng::Image>()->sprite,
               "Sprites/Shop/RegisterBody" + g);
-    EXPECT_EQ(till.reg->RegisterTopObj->getComponent<eng::Image>()->sprite,
+    EXPECT_EQ(till.reg->registerTopObj->getComponent<eng::Image>()->sprite,
               "Sprites/Shop/RegisterTop" + g);
     till.taps(15);
-    EXPECT_EQ(till.reg->GetMoneyText->text, "+ " + std::to_string(c.payout));
+    EXPECT_EQ(till.reg->getMoneyText->text, "+ " + std::to_string(c.payout));
     EXPECT_EQ(till.savedPlayer()->money, 1000 + c.payout);
   }
 }

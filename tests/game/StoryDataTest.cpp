@@ -33,15 +33,15 @@ struct StoryDataTest : ::testing::Test, testsupport::ShopWorld {
   void SetUp() override {
     startGame();  // a fresh save: the live tables are the authored ones
     // The picture lists the story screen is laid out with.
-    CommonFunction::Instance()->AdventureId = 1;
+    CommonFunction::instance()->adventureId = 1;
     w.rt.loadSceneAsync("adventure");
     w.step();
     auto* story = component<AdventureCtrl>();
     ASSERT_NE(story, nullptr);
-    pictures = story->TachieForConversation;
-    backgrounds = story->BackgroundImage;
+    pictures = story->tachieForConversation;
+    backgrounds = story->backgroundImage;
   }
-  static const std::vector<MasterData::Param>& rows() { return UserData::Instance()->Story; }
+  static const std::vector<MasterData::Param>& rows() { return UserData::instance()->story; }
   static std::map<int, int> lineCounts() {
     std::map<int, int> n;
     for (const auto& r : rows()) ++n[r.id];
@@ -116,14 +116,14 @@ TEST_F(StoryDataTest, EveryStoryTheGameCanStartHasLines) {
   for (int id = 1; id <= 10; ++id) EXPECT_GE(count(id), 12) << "stage story " << id;
 
   std::map<int, const MasterData::Param*> succubi;
-  for (const MasterData::Param& s : UserData::Instance()->Succubus) {
+  for (const MasterData::Param& s : UserData::instance()->succubus) {
     succubi[s.id] = &s;
     const int first = int(std::lround(s.number3));
     EXPECT_GT(count(first), 0) << s.name << "'s first recollection, story " << first;
     EXPECT_GT(count(first + 1), 0) << s.name << "'s second recollection, story " << first + 1;
   }
   int arrivals = 0;
-  for (const MasterData::Param& b : UserData::Instance()->Bonus) {
+  for (const MasterData::Param& b : UserData::instance()->bonus) {
     if (b.number1 == 0) continue;
     auto it = succubi.find(b.number1);
     ASSERT_NE(it, succubi.end()) << "bonus " << b.id << " names succubus " << b.number1;

@@ -35,7 +35,7 @@ struct TitleTest : ::testing::Test, testsupport::GameWorld {
     startGame();
     ASSERT_NE(w.rt.sceneByName("title"), nullptr);
     // A returning player: past the opening story, which a first start plays straight away.
-    for (MasterData::Param& row : UserData::Instance()->Story)
+    for (MasterData::Param& row : UserData::instance()->story)
       if (row.id <= 2) row.opening = row.new_opening = true;
   }
 
@@ -84,10 +84,10 @@ TEST_F(TitleTest, LoadingPictureCoversTheTitleForOneSecond) {
 
 TEST_F(TitleTest, TitleMusicLoopsAtTheSavedAttenuation) {
   EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
-  EXPECT_FLOAT_EQ(mixerDb("BGM"), -float(UserData::Instance()->Player[0].number1));
+  EXPECT_FLOAT_EQ(mixerDb("BGM"), -float(UserData::instance()->player[0].number1));
 
   // Opening the title again keeps the music going and applies the attenuation now saved.
-  UserData::Instance()->Player[0].number1 = 33;
+  UserData::instance()->player[0].number1 = 33;
   w.rt.loadSceneAsync("title");
   w.step(2);
   EXPECT_THAT(playingClips(), Contains("Audio/BGM/TITLE_BGM (loop)"));
@@ -96,7 +96,7 @@ TEST_F(TitleTest, TitleMusicLoopsAtTheSavedAttenuation) {
 
 TEST_F(TitleTest, StartReachesTheShopFloorBlack0_7SecondsAfterTheTap) {
   play(1.1);
-  UserData::Instance()->Player[0].number2 = 12;
+  UserData::instance()->player[0].number2 = 12;
   tap({540, 300});
   EXPECT_THAT(playingClips(), Contains("Audio/SE/DECISION_SE"));
   EXPECT_FLOAT_EQ(mixerDb("SE"), -12);

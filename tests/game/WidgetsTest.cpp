@@ -72,8 +72,8 @@ TEST_F(WidgetsTest, MoveLoopGoesThereAndBackForEver) {
   Object* o = canvas->createChild("Bob");
   o->setLocalPosition({30, 200, 0});
   auto* loop = o->addComponent<MoveLoop>();
-  loop->UpAndDown = 10;
-  loop->Speed = 2;
+  loop->upAndDown = 10;
+  loop->speed = 2;
   // Its first frame starts the tween, which moves in that frame already.
   const struct {
     int frames;  // since the start
@@ -100,13 +100,13 @@ TEST_F(WidgetsTest, TransparentHoldsTheLabelsColourAtFullOpacity) {
   Label* text = scenes::label(canvas, "Q", "<color=#ff0000>赤</color>", {200, 80}, {}, 40,
                               {0.2f, 0.4f, 0.6f, 0.3f});
   auto* tr = text->object()->addComponent<Transparent>();
-  tr->Qtext = text;
+  tr->qtext = text;
   step();
   EXPECT_EQ(text->color, (Color{0.2f, 0.4f, 0.6f, 1}));
   text->color = {1, 1, 1, 0};  // anything else that touches it is overruled next frame
   step(5);
   EXPECT_EQ(text->color, (Color{0.2f, 0.4f, 0.6f, 1}));
-  EXPECT_TRUE(tr->a_flag);
+  EXPECT_TRUE(tr->aFlag);
 }
 
 // ---------------------------------------------------------------- the button press
@@ -153,7 +153,7 @@ TEST_F(WidgetsPressTest, PressPlaysItsSoundAndItsAnimation) {
       anim->controller = scenes::buttonPushController();
     }
     auto* down = o->addComponent<ButtonDown>();
-    down->SeSetting = c.se;
+    down->seSetting = c.se;
     down->isbuttonAnimation = c.isbuttonAnimation;
     w.step();
     if (c.deactivate) o->setActive(false);
@@ -162,7 +162,7 @@ TEST_F(WidgetsPressTest, PressPlaysItsSoundAndItsAnimation) {
     std::vector<int> before;
     for (int v = 1; v < 64; ++v) before.push_back(dev.voice(v) ? dev.voice(v)->starts : 0);
 
-    down->ButtonPush();
+    down->buttonPush();
     std::vector<std::string> started;
     for (int v = 1; v < 64; ++v)
       if (dev.voice(v) && dev.voice(v)->starts > before[std::size_t(v - 1)])

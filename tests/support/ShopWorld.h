@@ -69,19 +69,19 @@ struct ShopWorld : GameWorld {
 
   // Writes `state` into the live tables and saves them.
   void apply(const ShopState& state) {
-    UserData& data = *UserData::Instance();
-    for (MasterData::Param& row : data.Story) {
+    UserData& data = *UserData::instance();
+    for (MasterData::Param& row : data.story) {
       row.opening = row.id >= 1 && row.id <= state.stage;
       if (state.target && row.id == state.stage) row.money = *state.target;
     }
-    openRows(data.Succubus, state.succubi, state.stage, state.announceSuccubi);
-    openRows(data.Brave, state.braves, state.stage, state.announceBraves);
-    MasterData::Param& p = data.Player[0];
+    openRows(data.succubus, state.succubi, state.stage, state.announceSuccubi);
+    openRows(data.brave, state.braves, state.stage, state.announceBraves);
+    MasterData::Param& p = data.player[0];
     p.money = state.money;
     p.stamina_now = state.stamina;
     p.stamina_limit = state.staminaLimit;
     p.stamina_magnification = state.tutorial.value_or(state.stage >= 2 ? state.stage - 2 : -1);
-    data.SetSave();
+    data.setSave();
   }
 
   // Notes the frame from which until() counts (enter() notes the floor's load frame).
@@ -178,7 +178,7 @@ struct ShopWorld : GameWorld {
   Customer* customerAt(int table) {
     for (eng::Object* c : at(kCustomers)->children())
       if (auto* data = c->getComponent<Customer>())
-        if (!c->destroyQueued() && c->activeSelf() && data->TableNum == table) return data;
+        if (!c->destroyQueued() && c->activeSelf() && data->tableNum == table) return data;
     return nullptr;
   }
   int customerCount() {
@@ -201,16 +201,16 @@ struct ShopWorld : GameWorld {
     }
     return -1;
   }
-  RosterTabs& roster() { return *ctrl()->RosterTabs; }
+  RosterTabs& roster() { return *ctrl()->rosterTabs; }
   eng::Object* rosterSlot(int succubusId) {
     for (auto& slot : roster().slots())
-      if (slot && slot->SuccubusParam && slot->SuccubusParam->id == succubusId)
+      if (slot && slot->succubusParam && slot->succubusParam->id == succubusId)
         return slot->object();
     return nullptr;
   }
   // Shows the roster page of the succubus (the tab of her attribute, "other" without skills).
   void showPageOf(int succubusId) {
-    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<RosterSlot>()->SuccubusParam;
+    const MasterData::Param& p = *rosterSlot(succubusId)->getComponent<RosterSlot>()->succubusParam;
     const char* tabs[] = {"NoBottomTab", "FireBottomTab", "WindBottomTab", "WaterBottomTab",
                           "OtherBottomTab"};
     tap(w.rt.find(tabs[p.skill_limit == 0 || p.attribute == 4 ? 4 : p.attribute]));
@@ -222,8 +222,8 @@ struct ShopWorld : GameWorld {
     drag(rosterSlot(succubusId), dropTarget(table));
     w.step();
   }
-  MasterData::Param& brave(int id) { return UserData::Instance()->Brave[id - 1]; }
-  MasterData::Param& succubus(int id) { return UserData::Instance()->Succubus[id - 1]; }
+  MasterData::Param& brave(int id) { return UserData::instance()->brave[id - 1]; }
+  MasterData::Param& succubus(int id) { return UserData::instance()->succubus[id - 1]; }
 
   // Press, one frame, release at the centre of the object, as a finger would.
   void tap(eng::Object* o) {
@@ -249,12 +249,12 @@ struct ShopWorld : GameWorld {
   }
 
   // The live Player row, and the one in the save.
-  MasterData::Param& player() const { return UserData::Instance()->Player[0]; }
+  MasterData::Param& player() const { return UserData::instance()->player[0]; }
   std::optional<MasterData::Param> savedPlayer() const { return savedRow("0PLAYER"); }
   // A saved record by its key ("3BRAVE").
   std::optional<MasterData::Param> savedRow(std::string_view key) const {
     auto text = prefs->getString(key);
-    return text ? ParamFromJson(*text) : std::nullopt;
+    return text ? paramFromJson(*text) : std::nullopt;
   }
 
   // Names of the loaded scenes, in load order.
