@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
-class AdBonusDialog;
+class ShopFloor;
 
 namespace scenes::maingame {
 
@@ -88,8 +88,7 @@ FigureTemplates buildFigureTemplates(eng::Scene& s);
 eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& figures);
 
 // The seven drop slots under "MainField/DropSlot".
-void buildDropSlots(eng::Object* dropSlotList, const FigureTemplates& figures,
-                    AdBonusDialog* advertising);
+void buildDropSlots(eng::Object* dropSlotList, const FigureTemplates& figures, ShopFloor* floor);
 
 // The dialogs of the floor under `parent`, each on its own layer; returns their objects.
 struct Dialogs {

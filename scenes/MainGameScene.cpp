@@ -16,8 +16,11 @@
 #include "game/service/SuccubusFigures.h"
 #include "game/service/TableBuffs.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
 #include "game/shop/Register.h"
 #include "game/shop/StatusBar.h"
+#include "game/shop/TutorialDialog.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/Widgets.h"
 
@@ -40,13 +43,13 @@ constexpr eng::Color kGold{1, 0.86f, 0.36f, 1};
 constexpr eng::Color kCaption{0.93f, 0.82f, 0.95f, 1};
 
 // The strip at the top (canvas y 1720..1920): gold, the stage target, stamina.
-void buildStatusBar(eng::Object* canvas) {
+StatusBar* buildStatusBar(eng::Object* canvas) {
   eng::Object* top = container(canvas, "TopField", kCanvasSize);
   // Created before "MainCtrl", whose first activation fills it in; drawn above the floor.
   ownLayer(top, kStatusOrder);
   eng::Object* bar =
       image(top, "StatusBar", "Sprites/UI/StatusBar", {1080, 200}, {0, 860})->object();
-  bar->addComponent<StatusBar>();
+  auto* status = bar->addComponent<StatusBar>();
 
   outlined(bar, "MoneyCaption", "所持金", {300, 40}, {-250, 58}, 28, kCaption);
   decor(bar, "IconGold", "Sprites/UI/IconGold", {80, 80}, {-450, -12});
@@ -61,15 +64,17 @@ void buildStatusBar(eng::Object* canvas) {
   eng::Label* stamina = outlined(bar, "StaminaNameText", "", {200, 60}, {395, 4}, 44);
   stamina->alignment = eng::TextAlign::MiddleLeft;
   outlined(bar, "UpToStaminaRecovery", "", {300, 40}, {375, -56}, 28, kCaption);
+  return status;
 }
 
 // The cash register on its counter at the top left of the hall.
-void buildRegister(eng::Object* field) {
+void buildRegister(eng::Object* field, ShopFloor* floor) {
   decor(field, "Counter", "Sprites/Shop/Counter", {340, 200}, {-370, 435});
 
   eng::Object* reg = container(field, "Register", {260, 300}, {-370, 620});
   reg->addComponent<eng::Image>();  // no sprite: only takes the tap
   auto* r = reg->addComponent<Register>();
+  r->floor = floor;
   reg->addComponent<eng::Button>()->onClick.add(r, &Register::tapRegister);
 
   eng::Image* body = decor(reg, "RegisterBody", "Sprites/Shop/RegisterBody0", {230, 170}, {0, -40});
@@ -206,22 +211,20 @@ void buildMainGameScene(eng::Scene& s) {
   FigureTemplates figures = buildFigureTemplates(s);
 
   eng::Object* canvas = canvasRoot(s, "MainCanvas", kFloorOrder);
-  buildStatusBar(canvas);
+  StatusBar* status = buildStatusBar(canvas);
 
   eng::Object* ctrl = container(canvas, "MainCtrl", kCanvasSize);
   // The controller fills the opened succubi before the roster beside it builds its slots.
   auto* shop = ctrl->addComponent<MainGameCtrl>();
   auto* roster = ctrl->addComponent<RosterTabs>();
-  roster->mainGameCtrl = shop;
+  roster->floor = shop;
   shop->rosterTabs = roster;
+  shop->statusBar = status;
 
   eng::Object* field = image(ctrl, "MainField", "Sprites/Shop/Opening", kCanvasSize)->object();
   decor(field, "Door", "Sprites/Shop/Door", {240, 340}, {0, 540});
-  buildRegister(field);
+  buildRegister(field, shop);
   buildChairs(field);
-  for (int i = 0; i < kTableCount; ++i)
-    shop->tableImage.push_back(field->find("ChairList/Chair" + std::to_string(i + 1) + "/Table")
-                                   ->getComponent<eng::Image>());
 
   eng::Object* dropSlots = container(field, "DropSlot", kCanvasSize);
   // Customers walk to (table x × 0.5, table y − 100) in their own container: stretched twice
@@ -239,10 +242,16 @@ void buildMainGameScene(eng::Scene& s) {
   ownLayer(mask->object(), kMaskOrder);
 
   Dialogs dialogs = buildDialogs(ctrl);
-  shop->dialogNewChara = dialogs.newCharacter;
-  shop->newSuccubusDialog = dialogs.newSuccubus;
-  shop->tutorialDialog = dialogs.tutorial;
-  buildDropSlots(dropSlots, figures, dialogs.advertising->getComponent<AdBonusDialog>());
+  shop->newAdventurerDialog = dialogs.newCharacter->getComponent<NewAdventurerDialog>();
+  shop->newSuccubusDialog = dialogs.newSuccubus->getComponent<NewSuccubusDialog>();
+  shop->tutorialDialog = dialogs.tutorial->getComponent<TutorialDialog>();
+  shop->adBonusDialog = dialogs.advertising->getComponent<AdBonusDialog>();
+  shop->adBonusDialog->floor = shop;
+  buildDropSlots(dropSlots, figures, shop);
+  for (int i = 0; i < kTableCount; ++i)
+    shop->addTable(dropSlots->child(std::size_t(i))->getComponent<DropSlot>(),
+                   field->find("ChairList/Chair" + std::to_string(i + 1) + "/Table")
+                       ->getComponent<eng::Image>());
 
   buildSideMenu(canvas);
   loadingCover(s, "LoadingCanvas");
@@ -250,13 +259,13 @@ void buildMainGameScene(eng::Scene& s) {
 
 namespace maingame {
 
-void buildDropSlots(eng::Object* list, const FigureTemplates& figures, AdBonusDialog* advertising) {
+void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor* floor) {
   for (int i = 0; i < kTableCount; ++i) {
     eng::Object* slot = container(list, "Table" + std::to_string(i + 1), kTableSize, dropSlotAt(i));
     auto* drop = slot->addComponent<DropSlot>();
     slot->addComponent<TableBuffs>();
     slot->addComponent<eng::Animator>()->controller = waitingPulseController();
-    drop->dialogAdvertising = advertising;
+    drop->floor = floor;
 
     // The drop target: the table and the customer behind it. It never draws.
     eng::Image* target = image(slot, "DropArea", "", {320, 350}, {0, -110});

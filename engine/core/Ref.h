@@ -42,7 +42,12 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* p) {
-    if (p) anchor_ = detail::anchorOf(p);
+    if constexpr (std::is_base_of_v<Component, T> || std::is_same_v<Object, std::remove_cv_t<T>>) {
+      if (p) anchor_ = detail::anchorOf(p);
+    } else if (const auto* c = dynamic_cast<const Component*>(p)) {
+      // An interface: held through the component that implements it.
+      anchor_ = detail::anchorOf(c);
+    }
   }
   Ref(const Ref& o) : anchor_(detail::remap(o.anchor_)) {}
   Ref(Ref&& o) noexcept = default;

@@ -10,16 +10,11 @@
 #include "game/data/CommonFunction.h"
 #include "game/data/SceneType.h"
 #include "game/data/UserData.h"
-#include "game/shop/MainGameCtrl.h"
+#include "game/service/ShopFloor.h"
 
 namespace {
 
 const char* const kRefill = "最大スタミナ全回復\n";
-
-MainGameCtrl* shopController(eng::Runtime& rt) {
-  eng::Object* ctrl = rt.find("MainCtrl");
-  return ctrl ? ctrl->getComponent<MainGameCtrl>() : nullptr;
-}
 
 void setText(const eng::Ref<eng::Label>& label, std::string text) {
   if (eng::Label* l = label.get()) l->text = std::move(text);
@@ -149,7 +144,7 @@ eng::Routine AdBonusDialog::holdFloor() {
   // The shop controller clears its hold every frame from its own three dialogs; routines run
   // after every update, so setting it again here keeps the side menu shut behind the dialog.
   while (!isClosed) {
-    if (MainGameCtrl* ctrl = shopController(runtime())) ctrl->doNotEnterShop = true;
+    if (ShopFloor* shop = floor.get()) shop->holdArrivals();
     co_await eng::NextFrame{};
   }
 }

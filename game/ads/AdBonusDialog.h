@@ -15,6 +15,7 @@ namespace eng {
 class Animator;
 class Label;
 }  // namespace eng
+class ShopFloor;
 
 class AdBonusDialog : public eng::ComponentT<AdBonusDialog> {
  public:
@@ -23,6 +24,8 @@ class AdBonusDialog : public eng::ComponentT<AdBonusDialog> {
   eng::Ref<eng::Label> bonusText;
   eng::Ref<eng::Label> nextBonusText;
   eng::Ref<eng::Animator> slideAnima;  // "ProfileIn", "ProfileOut"
+  // The floor it holds while it is up.
+  eng::Ref<ShopFloor> floor;
 
   MasterData::Param* bounusData = nullptr;
   MasterData::Param* nextBounsData = nullptr;

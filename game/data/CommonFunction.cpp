@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 #include "game/sound/AudioUtil.h"
 
@@ -72,8 +73,7 @@ eng::Routine CommonFunction::loadMainGameCoroutine(std::string currentScene) {
 
 eng::Routine CommonFunction::loadFlashbackCoroutine(std::string currentScene) {
   eng::AsyncOp op = returnTo(currentScene, whereFromAdventureWithIs);
-  AudioUtil::playMusic(runtime(), "PICTUREBOOK_BGM",
-                       float(UserData::instance()->player[0].number1));
+  AudioUtil::playMusic(runtime(), "PICTUREBOOK_BGM", float(playerrow::musicAttenuation()));
   co_await op;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/navigation/CoverUI.h"
-#include "game/shop/MainGameCtrl.h"
+#include "game/service/ShopFloor.h"
 
 namespace {
 void collectActive(eng::Object* o, std::vector<eng::ObjectRef>& out) {
@@ -48,8 +48,8 @@ void MenuSidebar::toMoveOption() {
 void MenuSidebar::moveTo(const char* scene) {
   // Not found while the shop controller is off, that is while another screen is open.
   eng::Object* ctrl = runtime().find("MainCtrl");
-  auto* main = ctrl ? ctrl->getComponent<MainGameCtrl>() : nullptr;
-  if (!main || main->doNotEnterShop) return;
+  auto* shop = ctrl ? ctrl->getComponent<ShopFloor>() : nullptr;
+  if (!shop || shop->arrivalsHeld()) return;
   startRoutine(loadCoroutine(scene));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "game/data/UserData.h"
+#include "game/data/PlayerRow.h"
 #include "game/navigation/CoverUI.h"
 #include "game/sound/AudioUtil.h"
 
@@ -22,7 +22,7 @@ void TitleCtrl::awake() {
 }
 
 void TitleCtrl::start() {
-  AudioUtil::playMusic(runtime(), "TITLE_BGM", float(UserData::instance()->player[0].number1));
+  AudioUtil::playMusic(runtime(), "TITLE_BGM", float(playerrow::musicAttenuation()));
   startRoutine(loadOpen(1));
 }
 
@@ -39,7 +39,7 @@ eng::Routine TitleCtrl::loadOpen(float seconds) {
 }
 
 eng::Routine TitleCtrl::load() {
-  AudioUtil::playEffect(runtime(), "DECISION_SE", float(UserData::instance()->player[0].number2));
+  AudioUtil::playEffect(runtime(), "DECISION_SE", float(playerrow::effectsAttenuation()));
   CoverUI* cover = loadingObj ? loadingObj->getComponent<CoverUI>() : nullptr;
   setImageEnabled(loadingObj.get(), true);
   if (cover) cover->fadeOut(0.7f);

@@ -6,13 +6,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "game/ads/AdBonusDialog.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
 #include "game/service/RosterSlot.h"
+#include "game/service/ShopFloor.h"
 #include "game/service/SuccubusFigures.h"
-#include "game/shop/Customer.h"
-#include "game/shop/MainGameCtrl.h"
+#include "game/service/TableBuffs.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -46,12 +46,6 @@ void DropSlot::onDisable() {
   ud->setSavePlayer();
 }
 
-MainGameCtrl* DropSlot::mainGameCtrl() const {
-  eng::Object* o = object();
-  for (int i = 0; i < 3 && o; ++i) o = o->parent();
-  return o ? o->getComponent<MainGameCtrl>() : nullptr;
-}
-
 int DropSlot::reservedStamina() const {
   int reserved = 0;
   if (eng::Object* parent = object()->parent()) {
@@ -64,31 +58,24 @@ int DropSlot::reservedStamina() const {
 }
 
 void DropSlot::playEffect(const std::string& key) {
-  UserData* ud = UserData::instance();
-  AudioUtil::playEffect(runtime(), key,
-                        ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f);
-}
-
-void DropSlot::customerAcquisition() {
-  if (MainGameCtrl* ctrl = mainGameCtrl())
-    adventurerData = ctrl->customerAcquisition(tableNum, object());
+  AudioUtil::playEffect(runtime(), key, float(playerrow::effectsAttenuation()));
 }
 
 void DropSlot::onDrop(eng::PointerEventData& e) {
   RosterSlot* dragged = e.pointerDrag ? e.pointerDrag->getComponent<RosterSlot>() : nullptr;
   if (!dragged) return;
 
-  customerAcquisition();
-  Customer* customer = adventurerData.get();
+  ShopFloor* shop = floor.get();
+  guest_ = shop ? shop->guestAt(tableNum) : nullptr;
   UserData* ud = UserData::instance();
-  if (!customer || !customer->customerParam || !ud || ud->player.empty()) return;
+  if (!guest_ || !ud || ud->player.empty()) return;
 
-  const int cost = customer->customerParam->cost;
+  const int cost = guest_->cost;
   // Services accepted within the last second are not charged yet: their cost is spoken for.
   const int available = ud->player[0].stamina_now - reservedStamina();
   Startup* startup = Startup::instance();
   if ((startup && startup->toPutStaminaAdEveryTime) || available < cost) {
-    if (dialogAdvertising) dialogAdvertising->initialization();
+    shop->offerStamina();
     return;
   }
   if (!canSlotSet) return;
@@ -101,16 +88,12 @@ void DropSlot::onDrop(eng::PointerEventData& e) {
   if (skillIsUsable) skillIsUsable->setActive(succubusParam && succubusParam->skill_now >= 1);
   pendingCost_ = cost;
 
-  ladyService();
+  guest_ = shop->startService(tableNum, succubusParam, object()->getComponent<TableBuffs>());
 
   startRoutine(magicCircleReproducing(2.5f));
   startRoutine(serviceReproducing(2.5f));
   startRoutine(succbusAnimationReproducing(1.0f));
   startRoutine(staminaConsumption(1.0f));
-}
-
-void DropSlot::ladyService() {
-  if (MainGameCtrl* ctrl = mainGameCtrl()) adventurerData = ctrl->customerStart(tableNum, object());
 }
 
 eng::Routine DropSlot::magicCircleReproducing(float waitTime) {
@@ -126,9 +109,7 @@ eng::Routine DropSlot::magicCircleReproducing(float waitTime) {
 
 eng::Routine DropSlot::serviceReproducing(float waitTime) {
   const int s = succubusParam ? succubusParam->attribute : 0;
-  const int c = adventurerData && adventurerData->customerParam
-                    ? adventurerData->customerParam->attribute
-                    : 0;
+  const int c = guest_ ? guest_->attribute : 0;
   int winOrLoss = 0;
   if (s != 0 && c != 0) winOrLoss = (c + 3 - s) % 3;
   if (s == 4) winOrLoss = 1;

@@ -16,9 +16,7 @@ namespace eng {
 class Animator;
 class Image;
 }  // namespace eng
-class Customer;
-class AdBonusDialog;
-class MainGameCtrl;
+class ShopFloor;
 
 class DropSlot : public eng::ComponentT<DropSlot>,
                  public eng::IDropHandler,
@@ -31,14 +29,11 @@ class DropSlot : public eng::ComponentT<DropSlot>,
   bool canSlotSet = true;
   eng::Ref<eng::Image> iconImage;
   int tableNum = 0;
-  // The customer seated at this table.
-  eng::Ref<Customer> adventurerData;
   // Shown while the serving succubus has skill points to use.
   eng::ObjectRef skillIsUsable;
-  eng::Ref<AdBonusDialog> dialogAdvertising;
+  // The floor this table belongs to (set in the scene).
+  eng::Ref<ShopFloor> floor;
 
-  // AdventurerData = this table's customer, from the shop controller.
-  void customerAcquisition();
   // Clears and hides the table after the payment.
   void destroyParamData();
 
@@ -52,10 +47,8 @@ class DropSlot : public eng::ComponentT<DropSlot>,
   void onPointerExit(eng::PointerEventData&) override {}
 
  private:
-  MainGameCtrl* mainGameCtrl() const;
   // Stamina already promised to services on every table and not yet charged.
   int reservedStamina() const;
-  void ladyService();
   eng::Routine magicCircleReproducing(float waitTime);
   eng::Routine serviceReproducing(float waitTime);
   eng::Routine succbusAnimationReproducing(float waitTime);
@@ -70,4 +63,6 @@ class DropSlot : public eng::ComponentT<DropSlot>,
   eng::Ref<eng::Image> serviceImage_;
   eng::Ref<eng::Image> upsetImage_;
   int pendingCost_ = 0;
+  // The adventurer at this table when the service started.
+  const MasterData::Param* guest_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/data/ImageListData.h"
-#include "game/data/UserData.h"
+#include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -52,9 +52,7 @@ void RosterSlot::update() {
 void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
   inDrag = true;
   endDrag = false;
-  UserData* ud = UserData::instance();
-  AudioUtil::playEffect(runtime(), "PUN_SE",
-                        ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f);
+  AudioUtil::playEffect(runtime(), "PUN_SE", float(playerrow::effectsAttenuation()));
 
   eng::Object* parent = canvasTran_ ? canvasTran_.get() : object();
   eng::Object* icon = parent->createChild("IconObject");

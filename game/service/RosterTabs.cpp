@@ -3,10 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
-#include "game/data/ImageListData.h"
-#include "game/service/DropSlot.h"
 #include "game/service/RosterSlot.h"
-#include "game/shop/MainGameCtrl.h"
+#include "game/service/ShopFloor.h"
 
 namespace {
 
@@ -61,8 +59,8 @@ void RosterTabs::setBottomSlot() {
   pageIndex_ = 0;
   eng::Object* original = rt.find("Slot");
   eng::Object* container = rt.find("BottomArea/BottomSlot");
-  if (original && container && mainGameCtrl) {
-    for (MasterData::Param* row : mainGameCtrl->openedSuccubusList) {
+  if (original && container && floor) {
+    for (MasterData::Param* row : floor->joinedSuccubi()) {
       eng::Object* clone = rt.instantiate(*original, container, false);
       auto* drag = clone->getComponent<RosterSlot>();
       if (!drag) continue;
@@ -139,22 +137,17 @@ void RosterTabs::pressedOtherAttributeButton() {
   openSelectedPage(pageIndex_);
 }
 
-void RosterTabs::bottomSlotHidden(eng::Object* succuObj) {
-  auto* drop = succuObj ? succuObj->getComponent<DropSlot>() : nullptr;
-  if (!drop || !drop->succubusParam) return;
-  inSummoningId_ = drop->succubusParam->id;
+void RosterTabs::bottomSlotHidden(const MasterData::Param* succubus) {
+  if (!succubus) return;
+  inSummoningId_ = succubus->id;
   for (auto& slot : succubusAttributeLsit_)
     if (slot && slot->succubusParam && slot->succubusParam->id == inSummoningId_)
       setMasked(*slot, true);
 }
 
-void RosterTabs::bottomSlotOpen(int tableNum, MasterData::Param* succubusParam) {
-  if (mainGameCtrl && tableNum >= 0 && tableNum < int(mainGameCtrl->tableImage.size()))
-    if (eng::Image* table = mainGameCtrl->tableImage[tableNum].get())
-      if (ImageListData* lists = ImageListData::instance(); lists && !lists->tableStateList.empty())
-        table->sprite = lists->tableStateList[0];
-  if (!succubusParam) return;
+void RosterTabs::bottomSlotOpen(const MasterData::Param* succubus) {
+  if (!succubus) return;
   for (auto& slot : succubusAttributeLsit_)
-    if (slot && slot->succubusParam && slot->succubusParam->id == succubusParam->id)
+    if (slot && slot->succubusParam && slot->succubusParam->id == succubus->id)
       setMasked(*slot, false);
 }

@@ -11,21 +11,22 @@ namespace eng {
 class Object;
 }
 class RosterSlot;
-class MainGameCtrl;
+class ShopFloor;
 
 class RosterTabs : public eng::ComponentT<RosterTabs> {
  public:
-  eng::Ref<MainGameCtrl> mainGameCtrl;
+  // The floor whose joined succubi the roster shows (set in the scene).
+  eng::Ref<ShopFloor> floor;
 
   void pressedNoAttributeButton();
   void pressedFireAttributeButton();
   void pressedWindAttributeButton();
   void pressedWaterAttributeButton();
   void pressedOtherAttributeButton();
-  // Masks the slot of the succubus serving at the drop slot succuObj.
-  void bottomSlotHidden(eng::Object* succuObj);
-  // Shows table TableNum free and unmasks the slot of succubusParam.
-  void bottomSlotOpen(int tableNum, MasterData::Param* succubusParam);
+  // Masks the slot of the succubus who has started serving.
+  void bottomSlotHidden(const MasterData::Param* succubus);
+  // Unmasks her slot once her customer has paid.
+  void bottomSlotOpen(const MasterData::Param* succubus);
 
   // The roster's slots, in the order of the opened succubi, and the selected tab.
   const std::vector<eng::Ref<RosterSlot>>& slots() const { return succubusAttributeLsit_; }

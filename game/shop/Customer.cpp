@@ -8,13 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
-#include "game/service/DropSlot.h"
-#include "game/service/RosterTabs.h"
+#include "game/service/ShopFloor.h"
 #include "game/service/TableBuffs.h"
 #include "game/shop/AdventurerFigures.h"
-#include "game/shop/MainGameCtrl.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -39,8 +38,7 @@ eng::Animator* figureAnimator(eng::Object* first) {
 }
 
 float seVolume() {
-  UserData* ud = UserData::instance();
-  return ud && !ud->player.empty() ? float(ud->player[0].number2) : 0.f;
+  return float(playerrow::effectsAttenuation());
 }
 
 // A clone of list[index] below parent, or none (with one line on stderr) when the index runs
@@ -182,16 +180,13 @@ void Customer::arrive(eng::ObjectRef tableObj) {
   }
 }
 
-void Customer::startHaveBeenServed(DropSlot* obj) {
+void Customer::startHaveBeenServed(MasterData::Param* succubus, TableBuffs* buffs) {
   elapsedTime_ = runtime().now();
   if (sitObj_)
     if (auto* anim = sitObj_->getComponent<eng::Animator>()) anim->play("enjoy");
-  succubusObj_ = obj;
+  server_ = succubus;
+  buffs_ = buffs;
   startRoutine(staminaSubtraction());
-}
-
-TableBuffs* Customer::tableBuffs() const {
-  return succubusObj_ ? succubusObj_->object()->getComponent<TableBuffs>() : nullptr;
 }
 
 eng::Routine Customer::staminaSubtraction() {
@@ -200,9 +195,7 @@ eng::Routine Customer::staminaSubtraction() {
   setShown(staminaBar_, true);
   const int total = customerParam->stamina_now;
   float nowStamina = float(total);
-  const int decreaseStamina = succubusObj_ && succubusObj_->succubusParam
-                                  ? succubusObj_->succubusParam->stamina_magnification
-                                  : 0;
+  const int decreaseStamina = server_ ? server_->stamina_magnification : 0;
   nowStamina -= float(decreaseStamina);
   if (decreaseStamina > 1) {
     timeSavingObj_ = object()->find("TimeSavingText");
@@ -223,7 +216,7 @@ eng::Routine Customer::staminaSubtraction() {
       co_return;
     }
     if (Startup* startup = Startup::instance(); startup && startup->serviceSkip) nowStamina -= 100;
-    if (TableBuffs* hub = tableBuffs(); hub && hub->phenomenalHours() > 0) {
+    if (TableBuffs* hub = buffs_.get(); hub && hub->phenomenalHours() > 0) {
       nowStamina -= float(hub->phenomenalHours());
       hub->hoursDecreaseReset();
     }
@@ -273,8 +266,7 @@ eng::Routine Customer::collectMoney() {
     }
   }
 
-  DropSlot* server = succubusObj_.get();
-  MasterData::Param* serving = server ? server->succubusParam : nullptr;
+  MasterData::Param* serving = server_;
   if (isSkillHolder) {
     setShown(skillItem, true);
     playEffect("SKILL_GET_SE");
@@ -284,26 +276,21 @@ eng::Routine Customer::collectMoney() {
     }
   }
 
-  eng::Object* up = object();
-  for (int i = 0; i < 3 && up; ++i) up = up->parent();
-  parent_ = up;
-  succubusParam_ = serving;
-
   float attributeMagnification = 1.0f;
   int winOrLoss = 0;
-  const int s = succubusParam_ ? succubusParam_->attribute : 0;
+  const int s = serving ? serving->attribute : 0;
   const int c = customerParam ? customerParam->attribute : 0;
   if (s != 0 && c != 0) winOrLoss = (c + 3 - s) % 3;
   if (winOrLoss == 2) attributeMagnification = 0.5f;
   if (winOrLoss == 1) attributeMagnification = 1.5f;
   if (s == 4) attributeMagnification = 1.5f;
-  TableBuffs* hub = tableBuffs();
+  TableBuffs* hub = buffs_.get();
   if (hub && (hub->fireProtection == 1 || hub->windProtection == 1 || hub->waterProtection == 1 ||
               hub->youColorMe == 4))
     attributeMagnification = 1.5f;
 
   // Single precision, in this order, truncated: the amounts players see depend on it.
-  const float moneyFactor = succubusParam_ ? succubusParam_->money_magnification : 0.f;
+  const float moneyFactor = serving ? serving->money_magnification : 0.f;
   float amount = static_cast<float>(coinCount) * moneyFactor;
   amount = amount * attributeMagnification;
   totalAmount_ = static_cast<int>(amount);
@@ -331,13 +318,12 @@ eng::Routine Customer::collectMoney() {
 
 void Customer::finishPayment() {
   paid_ = true;
-  if (parent_) {
-    if (auto* ctrl = parent_->getComponent<MainGameCtrl>()) ctrl->bankPayment(totalAmount_);
-    if (auto* tab = parent_->getComponent<RosterTabs>())
-      tab->bottomSlotOpen(tableNum, succubusParam_);
+  if (ShopFloor* shop = floor.get()) {
+    shop->bankPayment(totalAmount_);
+    shop->releaseTable(tableNum);
   }
   playEffect("MONEY_GET_SE");
   coinCounterLits_ = {0, 0, 0, 0};
+  // Gone at the end of the frame, which frees the table for the next arrival.
   object()->destroy();
-  if (succubusObj_) succubusObj_->destroyParamData();
 }

@@ -17,7 +17,7 @@ namespace eng {
 class Image;
 class Object;
 }  // namespace eng
-class DropSlot;
+class ShopFloor;
 class TableBuffs;
 
 class Customer : public eng::ComponentT<Customer> {
@@ -25,6 +25,8 @@ class Customer : public eng::ComponentT<Customer> {
   // The adventurer's live Brave row.
   MasterData::Param* customerParam = nullptr;
   int tableNum = 0;
+  // The floor that seated it: banks the payment and frees the table (set on arrival).
+  eng::Ref<ShopFloor> floor;
   // The payment has been started (a second press does nothing).
   bool paymentFlag = false;
   // Glow shown on a customer that carries a skill item.
@@ -39,8 +41,8 @@ class Customer : public eng::ComponentT<Customer> {
   void setGuestInitial(MasterData::Param* customerdata);
   // The walk from the door to the table whose drop slot is tableObj, at local position endPos.
   void moveCustomer(eng::Vec3 endPos, eng::Object* tableObj);
-  // Service starts at the table: the countdown runs.
-  void startHaveBeenServed(DropSlot* obj);
+  // Service starts at the table with `succubus` and the table's buffs: the countdown runs.
+  void startHaveBeenServed(MasterData::Param* succubus, TableBuffs* buffs);
   // The press on the payment icon: starts the payment once.
   void eventCollectionDown();
 
@@ -60,13 +62,14 @@ class Customer : public eng::ComponentT<Customer> {
   // Steps that end a payment: the money to the register, the roster slot and the table freed,
   // the customer removed and the drop slot cleared.
   void finishPayment();
-  TableBuffs* tableBuffs() const;
   void playEffect(const std::string& key);
 
   eng::ObjectRef collectionIconObj_;
   eng::ObjectRef coinEf_;
   std::array<eng::ObjectRef, 4> coinObjList_;
-  eng::Ref<DropSlot> succubusObj_;
+  // The succubus serving and her table's buffs, from the start of the service.
+  MasterData::Param* server_ = nullptr;
+  eng::Ref<TableBuffs> buffs_;
   eng::DateTime elapsedTime_ = eng::kDateTimeMin;
   float secondsAway_ = 0;
   eng::ObjectRef staminaText_;
@@ -87,7 +90,5 @@ class Customer : public eng::ComponentT<Customer> {
   // The payment computed at the press, kept so that a payment cut short by leaving the floor
   // is finished with the same amount.
   int totalAmount_ = 0;
-  MasterData::Param* succubusParam_ = nullptr;
-  eng::ObjectRef parent_;
   bool paid_ = false;
 };

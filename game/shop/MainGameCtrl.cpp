@@ -8,8 +8,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
+#include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/ImageListData.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
 #include "game/service/DropSlot.h"
@@ -52,6 +54,12 @@ constexpr StageEntry kStageEntries[] = {
 
 constexpr int kLastStageId = 10;
 
+// A dialog that is not there counts as closed.
+template <class Dialog>
+bool closed(const eng::Ref<Dialog>& dialog) {
+  return !dialog || dialog->isClosed;
+}
+
 // The first object of that name below `o`, at any depth (the board frames its label).
 eng::Object* findBelow(eng::Object* o, std::string_view name) {
   for (std::size_t i = 0; i < o->childCount(); ++i) {
@@ -74,14 +82,6 @@ void MainGameCtrl::awake() {
   stageClear_ = findAndHide(rt, "StageClearBoard");
   skillCircle_ = findAndHide(rt, "SkillCircle");
   maskWindow_ = findAndHide(rt, "MaskWindow");
-
-  dialogSlidingClassl_ =
-      tutorialDialog ? tutorialDialog->getComponent<::TutorialDialog>() : nullptr;
-  dialogNewCharaClassl_ =
-      dialogNewChara ? dialogNewChara->getComponent<NewAdventurerDialog>() : nullptr;
-  dialogNewSuccubus_ =
-      newSuccubusDialog ? newSuccubusDialog->getComponent<::NewSuccubusDialog>() : nullptr;
-
   setOpenAlready();
 }
 
@@ -100,17 +100,17 @@ void MainGameCtrl::start() {
   setSofa();
   setShopInitialization();
   setTopBar();
-  if (dialogNewCharaClassl_) dialogNewCharaClassl_->isClosed = true;
+  if (newAdventurerDialog) newAdventurerDialog->isClosed = true;
 }
 
 void MainGameCtrl::update() {
-  hasStopInRestaurantCounter();
+  holdWhileDialogsAreUp();
   customerCounter();
   staminaRecoveryCounter();
   priceClearCheck();
   newSuccubus();
   // The tutorial is left out on purpose: it draws its own backdrop.
-  if (dialogClosed(newSuccubusDialog) && dialogClosed(dialogNewChara))
+  if (closed(newSuccubusDialog) && closed(newAdventurerDialog))
     if (maskWindow_) maskWindow_->setActive(false);
 }
 
@@ -121,50 +121,78 @@ void MainGameCtrl::onApplicationPause(bool paused) {
   if (secondsAway_ >= staminaTimeReset_) player().stamina_now += secondsAway_ / 30;
 }
 
-// --- operations for the service and the payment ---
+// --- the floor's operations ---
 
-Customer* MainGameCtrl::customerAcquisition(int num, eng::Object* succuObj) {
-  (void)succuObj;
-  if (num < 0 || num >= int(customersObjList_.size())) return nullptr;
-  eng::Object* customer = customersObjList_[num].get();
-  return customer ? customer->getComponent<Customer>() : nullptr;
+void MainGameCtrl::addTable(DropSlot* slot, eng::Image* picture) {
+  Table table;
+  table.slot = slot;
+  table.picture = picture;
+  tables_.push_back(std::move(table));
 }
 
-Customer* MainGameCtrl::customerStart(int num, eng::Object* succuObj) {
-  if (num < 0 || num >= int(customersObjList_.size())) return nullptr;
-  const auto& states = ImageListData::instance()->tableStateList;
-  if (num < int(tableImage.size()) && tableImage[num] && states.size() > 1)
-    tableImage[num]->sprite = states[1];
-  succubusObjList_[num] = succuObj;
-  if (rosterTabs) rosterTabs->bottomSlotHidden(succuObj);
-  Customer* customer = customerAcquisition(num, succuObj);
-  if (customer && succuObj) customer->startHaveBeenServed(succuObj->getComponent<DropSlot>());
-  return customer;
+Table* MainGameCtrl::stageTable(int table) {
+  return table >= 0 && table < stageTables_ ? &tables_[std::size_t(table)] : nullptr;
 }
 
-void MainGameCtrl::bankPayment(int num) {
-  if (!statusObj_) return;
-  // Saturate rather than wrap: the status bar stops banking past 2,000,000,000 anyway.
-  statusObj_->money =
-      int(std::clamp<long long>(static_cast<long long>(statusObj_->money) + num, INT_MIN, INT_MAX));
-  statusObj_->saveMoney(num);
+const Table* MainGameCtrl::stageTable(int table) const {
+  return table >= 0 && table < stageTables_ ? &tables_[std::size_t(table)] : nullptr;
+}
+
+const MasterData::Param* MainGameCtrl::guestAt(int table) const {
+  const Table* t = stageTable(table);
+  return t && t->customer ? t->customer->customerParam : nullptr;
+}
+
+const MasterData::Param* MainGameCtrl::startService(int table, MasterData::Param* succubus,
+                                                    TableBuffs* buffs) {
+  Table* t = stageTable(table);
+  if (!t) return nullptr;
+  showInService(*t, true);
+  t->server = succubus;
+  if (rosterTabs) rosterTabs->bottomSlotHidden(succubus);
+  Customer* customer = t->customer.get();
+  if (!customer) return nullptr;
+  customer->startHaveBeenServed(succubus, buffs);
+  return customer->customerParam;
+}
+
+void MainGameCtrl::bankPayment(int amount) {
+  // Saturate rather than wrap; past 2,000,000,000 the floor stops banking.
+  gold_ = int(std::clamp<long long>(static_cast<long long>(gold_) + amount, INT_MIN, INT_MAX));
+  if (gold_ >= 2000000001) return;
+  if (statusBar) statusBar->countUp(amount);
+  player().money += amount;
+  UserData::instance()->setSavePlayer();
+}
+
+void MainGameCtrl::releaseTable(int table) {
+  Table* t = stageTable(table);
+  if (!t) return;
+  showInService(*t, false);
+  if (rosterTabs) rosterTabs->bottomSlotOpen(t->server);
+  t->server = nullptr;
+  if (t->slot) t->slot->destroyParamData();
+}
+
+void MainGameCtrl::offerStamina() {
+  if (adBonusDialog) adBonusDialog->initialization();
 }
 
 // --- stage loop ---
 
 void MainGameCtrl::priceClearCheck() {
-  if (openedStageList_.empty() || !statusObj_) return;
+  if (openedStageList_.empty() || !statusBar) return;
   const MasterData::Param& stage = *openedStageList_.back();
   if (stage.id == kLastStageId) return;
-  if (statusObj_->money < stage.money || stageClearFlag_) return;
+  if (gold_ < stage.money || stageClearFlag_) return;
   stageClearFlag_ = true;
   if (!stageClear_) return;
   stageClear_->setActive(true);
   if (eng::Object* text = findBelow(stageClear_.get(), "StageClearText"))
     if (auto* label = text->getComponent<eng::Label>())
-      label->text = std::to_string(statusObj_->money) + "G\n 目標金額達成";
+      label->text = std::to_string(gold_) + "G\n 目標金額達成";
   if (AudioUtil* audio = AudioUtil::instance(runtime())) {
-    audio->setSeVolume(float(player().number2));
+    audio->setSeVolume(float(playerrow::effectsAttenuation()));
     audio->play("CLEAR_SE", AudioUtil::AudioType::SE, nullptr, false, false);
   }
 }
@@ -184,7 +212,6 @@ void MainGameCtrl::pushNextStageButton() {
 void MainGameCtrl::currentStage() {
   openedStageList_ = CommonFunction::instance()->openedStageData();
   int id = currentStageId();
-  MasterData::Param& p = player();
   AudioUtil* audio = AudioUtil::instance(runtime());
   if (id == int(CommonFunction::StageName::opening)) {
     pushNextStageButton();
@@ -192,20 +219,20 @@ void MainGameCtrl::currentStage() {
     for (const StageEntry& entry : kStageEntries) {
       if (entry.id != id) continue;
       if (audio) audio->play(entry.music, AudioUtil::AudioType::BGM, nullptr, false, true);
-      if (p.stamina_magnification == entry.from) {
-        p.stamina_magnification = entry.to;
+      if (playerrow::tutorialStep() == entry.from) {
+        playerrow::setTutorialStep(entry.to);
         if (entry.tutorial) playTutorial();
       }
     }
   }
-  if (audio) audio->setBgmVolume(float(p.number1));
+  if (audio) audio->setBgmVolume(float(playerrow::musicAttenuation()));
   UserData::instance()->setSavePlayer();
 }
 
 void MainGameCtrl::playTutorial() {
-  if (tutorialDialog) tutorialDialog->setActive(true);
-  doNotEnterShop = true;
-  if (dialogSlidingClassl_) dialogSlidingClassl_->dialogInitializing();
+  if (tutorialDialog) tutorialDialog->object()->setActive(true);
+  arrivalsHeld_ = true;
+  if (tutorialDialog) tutorialDialog->dialogInitializing();
 }
 
 void MainGameCtrl::leaveHoursAddition() {
@@ -234,11 +261,11 @@ void MainGameCtrl::leaveHoursAddition() {
 }
 
 void MainGameCtrl::newSuccubus() {
-  for (MasterData::Param* s : openedSuccubusList) {
+  for (MasterData::Param* s : openedSuccubusList_) {
     if (s->new_opening) continue;
-    if (!dialogClosed(newSuccubusDialog) || !dialogClosed(tutorialDialog)) continue;
-    doNotEnterShop = true;
-    if (dialogNewSuccubus_) dialogNewSuccubus_->initialization(*s);
+    if (!closed(newSuccubusDialog) || !closed(tutorialDialog)) continue;
+    arrivalsHeld_ = true;
+    if (newSuccubusDialog) newSuccubusDialog->initialization(*s);
     s->new_opening = true;
     UserData::instance()->setSaveSuccubus();
   }
@@ -249,7 +276,7 @@ void MainGameCtrl::newSuccubus() {
 void MainGameCtrl::setOpenAlready() {
   CommonFunction* common = CommonFunction::instance();
   openedAdventurePersonList_ = common->openedAdventurePersonData();
-  openedSuccubusList = common->openedSuccubusData();
+  openedSuccubusList_ = common->openedSuccubusData();
   openedStageList_ = common->openedStageData();
 }
 
@@ -267,24 +294,28 @@ void MainGameCtrl::setSofa() {
 }
 
 void MainGameCtrl::setShopInitialization() {
-  eng::Object* slots = object()->find("MainField/DropSlot");
-  if (!slots) return;
-  int n = std::min(tableCount(), int(slots->childCount()));
-  for (int i = 0; i < n; ++i) {
-    eng::Object* slot = slots->child(i);
-    tableObj_.emplace_back(slot);
-    tablePosition_.push_back(slot->localPosition());
-    customersObjList_.emplace_back();
-    succubusObjList_.emplace_back();
-    if (auto* drop = slot->getComponent<DropSlot>()) drop->tableNum = i;
-    slot->setActive(false);
+  stageTables_ = std::min(tableCount(), int(tables_.size()));
+  for (int i = 0; i < stageTables_; ++i) {
+    Table& table = tables_[std::size_t(i)];
+    if (!table.slot) continue;
+    table.seat = table.slot->object()->localPosition();
+    table.slot->tableNum = i;
+    table.slot->object()->setActive(false);
   }
 }
 
 void MainGameCtrl::setTopBar() {
-  eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj_ = bar ? bar->getComponent<StatusBar>() : nullptr;
-  if (statusObj_) statusObj_->setStatus(openedStageList_);
+  // The floor counts from the banked total each time it opens.
+  gold_ = player().money;
+  if (!statusBar) return;
+  if (!openedStageList_.empty()) statusBar->showTarget(openedStageList_.back()->money);
+  statusBar->showGold(gold_);
+}
+
+void MainGameCtrl::showInService(Table& table, bool inService) {
+  const auto& states = ImageListData::instance()->tableStateList;
+  const std::size_t state = inService ? 1 : 0;
+  if (table.picture && state < states.size()) table.picture->sprite = states[state];
 }
 
 void MainGameCtrl::stageFrameChange() {
@@ -303,17 +334,16 @@ void MainGameCtrl::stageFrameChange() {
   image->sprite = list[index];
 }
 
-void MainGameCtrl::hasStopInRestaurantCounter() {
-  if (dialogClosed(tutorialDialog) && dialogClosed(dialogNewChara) &&
-      dialogClosed(newSuccubusDialog)) {
-    doNotEnterShop = false;
+void MainGameCtrl::holdWhileDialogsAreUp() {
+  if (closed(tutorialDialog) && closed(newAdventurerDialog) && closed(newSuccubusDialog)) {
+    arrivalsHeld_ = false;
   } else if (maskWindow_) {
     maskWindow_->setActive(true);
   }
 }
 
 void MainGameCtrl::customerCounter() {
-  if (doNotEnterShop) return;
+  if (arrivalsHeld_) return;
   shopTime_ -= runtime().time().deltaTime;
   if (int(shopTime_) <= 0) {
     enterShop();
@@ -323,14 +353,13 @@ void MainGameCtrl::customerCounter() {
 
 void MainGameCtrl::staminaRecoveryCounter() {
   MasterData::Param& p = player();
-  eng::Label* label = statusObj_ ? statusObj_->upToStaminaRecovery.get() : nullptr;
   if (p.stamina_now >= p.stamina_limit) {
-    if (label) label->text = "スタミナMAX";
+    if (statusBar) statusBar->showRecovery("スタミナMAX");
     return;
   }
   staminaTime_ = (staminaTime_ - runtime().time().deltaTime) - float(secondsAway_);
   secondsAway_ = 0;
-  if (label) label->text = "回復まで" + std::to_string(int(staminaTime_)) + "秒";
+  if (statusBar) statusBar->showRecovery("回復まで" + std::to_string(int(staminaTime_)) + "秒");
   if (int(staminaTime_) <= 0) {
     p.stamina_now += 1;
     UserData::instance()->setSavePlayer();
@@ -344,7 +373,7 @@ void MainGameCtrl::enterShop() {
   eng::Runtime& rt = runtime();
   eng::Object* clone = rt.instantiate(*customerObj_, container, false);
 
-  int table = isStateOfTable();
+  int table = freeTable();
   // No arrival without a free table, nor without an adventurer who may come.
   if (table < 0 || openedAdventurePersonList_.empty()) {
     clone->destroy();
@@ -357,8 +386,8 @@ void MainGameCtrl::enterShop() {
   int pick = rt.random().range(0, int(openedAdventurePersonList_.size()));
   MasterData::Param* row = openedAdventurePersonList_[pick];
   if (!row->new_opening) {
-    if (dialogNewCharaClassl_) dialogNewCharaClassl_->newCharacterInitialization(*row);
-    doNotEnterShop = true;
+    if (newAdventurerDialog) newAdventurerDialog->newCharacterInitialization(*row);
+    arrivalsHeld_ = true;
     row->new_opening = true;
     UserData::instance()->setSaveBrave();
   }
@@ -367,22 +396,22 @@ void MainGameCtrl::enterShop() {
   if (rt.random().range(0, 100) >= 75 && customer) customer->isSkillHolder = true;
   if (customer) customer->setGuestInitial(row);
 
-  customersObjList_[table] = clone;
+  Table& seat = tables_[std::size_t(table)];
+  seat.customer = customer;
   clone->setActive(true);
   if (customer) {
+    customer->floor = this;
     customer->tableNum = table;
-    customer->moveCustomer(tablePosition_[table], tableObj_[table].get());
+    customer->moveCustomer(seat.seat, seat.slot ? seat.slot->object() : nullptr);
   }
 }
 
-int MainGameCtrl::isStateOfTable() {
-  int n = int(customersObjList_.size());
-  bool anyFree = std::any_of(customersObjList_.begin(), customersObjList_.end(),
-                             [](const eng::ObjectRef& c) { return !c; });
-  if (!anyFree) return -1;
+int MainGameCtrl::freeTable() {
+  const auto begin = tables_.begin(), end = begin + stageTables_;
+  if (std::all_of(begin, end, [](const Table& t) { return bool(t.customer); })) return -1;
   for (;;) {
-    int r = runtime().random().range(0, n);
-    if (!customersObjList_[r]) return r;
+    int r = runtime().random().range(0, stageTables_);
+    if (!tables_[std::size_t(r)].customer) return r;
   }
 }
 
@@ -405,12 +434,4 @@ int MainGameCtrl::tableCount() const {
     default:
       return 7;
   }
-}
-
-bool MainGameCtrl::dialogClosed(const eng::ObjectRef& dialog) const {
-  if (!dialog) return true;
-  if (auto* d = dialog->getComponent<::TutorialDialog>()) return d->isClosed;
-  if (auto* d = dialog->getComponent<NewAdventurerDialog>()) return d->isClosed;
-  if (auto* d = dialog->getComponent<::NewSuccubusDialog>()) return d->isClosed;
-  return true;
 }

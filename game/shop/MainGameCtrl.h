@@ -4,8 +4,9 @@
 // succubi) and the operations the service and the payment use.
 //
 // Lifecycle: created (awake) once; each activation of "MainCtrl" (onEnable) refreshes the
-// floor; the first frame (start) builds the table registries; every frame (update) runs the
+// floor; the first frame (start) sets up the stage's tables; every frame (update) runs the
 // timers; a resume from the background grants the stamina regained meanwhile.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,32 +15,38 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/data/MasterData.h"
+#include "game/service/ShopFloor.h"
+#include "game/shop/Table.h"
 
-class RosterTabs;
-class Customer;
+class AdBonusDialog;
+class DropSlot;
+class MenuSidebar;
 class NewAdventurerDialog;
 class NewSuccubusDialog;
-class TutorialDialog;
+class RosterTabs;
 class StatusBar;
-class MenuSidebar;
+class TutorialDialog;
 
-class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
+class MainGameCtrl : public eng::ComponentT<MainGameCtrl>, public ShopFloor {
  public:
-  // Arrivals are held back; true while a dialog holds the floor. The side menu refuses to
-  // change screens while it is set.
-  bool doNotEnterShop = false;
-  // Opened succubi (live rows); the roster builds its slots from it.
-  std::vector<MasterData::Param*> openedSuccubusList;
-  // Per table: the table picture whose sprite shows whether it is in service (set in the scene).
-  std::vector<eng::Ref<eng::Image>> tableImage;
-  // The bottom-tab roster (set in the scene).
-  eng::Ref<::RosterTabs> rosterTabs;
+  // Set in the scene: the roster, the status bar and the dialogs that hold the floor.
+  eng::Ref<RosterTabs> rosterTabs;
+  eng::Ref<StatusBar> statusBar;
+  eng::Ref<TutorialDialog> tutorialDialog;
+  eng::Ref<NewAdventurerDialog> newAdventurerDialog;
+  eng::Ref<NewSuccubusDialog> newSuccubusDialog;
+  eng::Ref<AdBonusDialog> adBonusDialog;
   // The skill circle is open.
   bool isCircleOpening = false;
-  // The three dialog objects (set in the scene).
-  eng::ObjectRef tutorialDialog;
-  eng::ObjectRef dialogNewChara;
-  eng::ObjectRef newSuccubusDialog;
+
+  // The scene's tables in table-number order, each with its drop slot and its picture; the
+  // current stage uses the first tableCount() of them.
+  void addTable(DropSlot* slot, eng::Image* picture);
+  const std::vector<Table>& tables() const { return tables_; }
+
+  // The gold counted on the floor (compared with the stage target): the Player row's banked
+  // total when the floor opened, raised by every payment.
+  int gold() const { return gold_; }
 
   void awake() override;
   void onEnable() override;
@@ -47,13 +54,19 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   void update() override;
   void onApplicationPause(bool paused) override;
 
-  // The customer sitting at table `num`. `succuObj` is not used.
-  Customer* customerAcquisition(int num, eng::Object* succuObj);
-  // Starts service at table `num`; `succuObj` is that table's drop slot, already holding the
-  // dropped succubus. Returns the customer served.
-  Customer* customerStart(int num, eng::Object* succuObj);
-  // Banks a payment: the status bar's gold goes up by `num` and is saved.
-  void bankPayment(int num);
+  // ShopFloor
+  const MasterData::Param* guestAt(int table) const override;
+  const MasterData::Param* startService(int table, MasterData::Param* succubus,
+                                        TableBuffs* buffs) override;
+  void bankPayment(int amount) override;
+  void releaseTable(int table) override;
+  void holdArrivals() override { arrivalsHeld_ = true; }
+  bool arrivalsHeld() const override { return arrivalsHeld_; }
+  void offerStamina() override;
+  const std::vector<MasterData::Param*>& joinedSuccubi() const override {
+    return openedSuccubusList_;
+  }
+
   // The clear board's button (and the opening at once): plays the current stage's story.
   void pushNextStageButton();
   // Shows the tutorial chosen by the player's tutorial progress.
@@ -73,30 +86,37 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   void setShopInitialization();
   void setTopBar();
   void stageFrameChange();
-  void hasStopInRestaurantCounter();
+  void holdWhileDialogsAreUp();
   void customerCounter();
   void staminaRecoveryCounter();
   void enterShop();
-  int isStateOfTable();
+  // A free table of the stage picked at random; -1 when every one is taken.
+  int freeTable();
+  // The table's picture shows it in service, or free.
+  void showInService(Table& table, bool inService);
+  // The table numbered `table` among the stage's; null for any other number.
+  Table* stageTable(int table);
+  const Table* stageTable(int table) const;
 
   // The number of tables in use for the last opened stage.
   int tableCount() const;
   int currentStageId() const;
-  bool dialogClosed(const eng::ObjectRef& dialog) const;
 
+  // Arrivals and the side menu are held while true; recomputed every frame from the dialogs.
+  bool arrivalsHeld_ = false;
+  std::vector<MasterData::Param*> openedSuccubusList_;
+  std::vector<Table> tables_;
+  // How many of tables_ the stage uses, fixed when the floor opens.
+  int stageTables_ = 0;
+  int gold_ = 0;
   float shopTime_ = 5;
   int shopTimeReset_ = 5;
   float staminaTime_ = 30;
   int staminaTimeReset_ = 30;
-  eng::Ref<StatusBar> statusObj_;
   std::vector<MasterData::Param*> openedAdventurePersonList_;
-  std::vector<eng::ObjectRef> customersObjList_;
   eng::ObjectRef customerObj_;
   int customerPosX_ = 0;
   int customerPosY_ = 395;
-  std::vector<eng::ObjectRef> succubusObjList_;
-  std::vector<eng::ObjectRef> tableObj_;
-  std::vector<eng::Vec3> tablePosition_;
   std::vector<MasterData::Param*> openedStageList_;
   eng::ObjectRef loadingObj_;
   eng::ObjectRef sideMenu_;
@@ -105,8 +125,6 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl> {
   bool stageClearFlag_ = false;
   eng::ObjectRef skillCircle_;
   eng::ObjectRef maskWindow_;
+  // Whole seconds the app spent in the background, taken off the stamina countdown once.
   int secondsAway_ = 0;
-  eng::Ref<::TutorialDialog> dialogSlidingClassl_;
-  eng::Ref<NewAdventurerDialog> dialogNewCharaClassl_;
-  eng::Ref<::NewSuccubusDialog> dialogNewSuccubus_;
 };

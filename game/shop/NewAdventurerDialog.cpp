@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/data/ImageListData.h"
-#include "game/data/UserData.h"
+#include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -48,7 +48,7 @@ void NewAdventurerDialog::newCharacterInitialization(MasterData::Param& param) {
   }
 
   if (AudioUtil* audio = AudioUtil::instance(runtime())) {
-    audio->setSeVolume(float(UserData::instance()->player[0].number2));
+    audio->setSeVolume(float(playerrow::effectsAttenuation()));
     audio->play("NEW_SE", AudioUtil::AudioType::SE, nullptr, false, false);
   }
   stopAllRoutines();

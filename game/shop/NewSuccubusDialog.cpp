@@ -4,14 +4,14 @@
 
 #include "engine/core/Runtime.h"
 #include "game/data/ImageListData.h"
-#include "game/data/UserData.h"
+#include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
 void playEffect(eng::Runtime& rt, const char* key) {
   if (AudioUtil* audio = AudioUtil::instance(rt)) {
     audio->play(key, AudioUtil::AudioType::SE, nullptr, false, false);
-    audio->setSeVolume(float(UserData::instance()->player[0].number2));
+    audio->setSeVolume(float(playerrow::effectsAttenuation()));
   }
 }
 }  // namespace

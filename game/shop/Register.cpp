@@ -1,18 +1,16 @@
 #include "game/shop/Register.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
-#include "game/data/UserData.h"
-#include "game/shop/StatusBar.h"
+#include "game/data/PlayerRow.h"
+#include "game/service/ShopFloor.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
 int tutorialProgress() {
-  return UserData::instance()->player[0].stamina_magnification;
+  return playerrow::tutorialStep();
 }
 
 void showGrade(eng::Object* o, const std::vector<std::string>& sprites, int grade) {
@@ -35,8 +33,6 @@ void playEffect(eng::Runtime& rt, const char* key) {
 
 void Register::start() {
   if (barImage) barImage->setFillAmount(0);
-  eng::Object* bar = runtime().find("TopField/StatusBar");
-  statusObj_ = bar ? bar->getComponent<StatusBar>() : nullptr;
   int grade = gradeFor(tutorialProgress());
   showGrade(registerObj.get(), registerGrade, grade);
   showGrade(registerTopObj.get(), registerTopGrade, grade);
@@ -65,11 +61,7 @@ void Register::tapRegister() {
   if (registerBar) registerBar->setActive(false);
 
   int amount = payoutFor(tutorialProgress());
-  if (statusObj_) {
-    statusObj_->money = int(std::clamp<long long>(
-        static_cast<long long>(statusObj_->money) + amount, INT_MIN, INT_MAX));
-    statusObj_->saveMoney(amount);
-  }
+  if (ShopFloor* shop = floor.get()) shop->bankPayment(amount);
   if (getMoneyText) getMoneyText->text = "+ " + std::to_string(amount);
   if (getMoneyAnimation) getMoneyAnimation->setActive(true);
   playEffect(rt, "MONEY_DROP_SE");

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-class StatusBar;
+class ShopFloor;
 
 class Register : public eng::ComponentT<Register> {
  public:
@@ -28,6 +28,8 @@ class Register : public eng::ComponentT<Register> {
   // The payout text shown for 2 s.
   eng::ObjectRef getMoneyAnimation;
   eng::Ref<eng::Label> getMoneyText;
+  // The floor the payouts are banked on (set in the scene).
+  eng::Ref<ShopFloor> floor;
 
   void start() override;
   void onDisable() override;
@@ -41,6 +43,4 @@ class Register : public eng::ComponentT<Register> {
   // The register's grade for a tutorial progress: 0 for 0..2, 1 for 3..4, 2 otherwise.
   static int gradeFor(int tutorialProgress);
   static int payoutFor(int tutorialProgress);
-
-  eng::Ref<StatusBar> statusObj_;
 };

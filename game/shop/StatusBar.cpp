@@ -8,69 +8,65 @@
 #include "game/data/UserData.h"
 
 namespace {
-MasterData::Param& player() {
-  return UserData::instance()->player[0];
-}
 
 eng::Ref<eng::Label> childLabel(eng::Object* parent, const char* name) {
   eng::Object* o = parent->find(name);
   return o ? o->getComponent<eng::Label>() : nullptr;
 }
+
 }  // namespace
 
 void StatusBar::awake() {
   findLabels();
-  showMoney(player().money);
-  score_ = float(player().money);
-}
-
-void StatusBar::onEnable() {
-  showMoney(player().money);
-  score_ = float(player().money);
 }
 
 void StatusBar::update() {
-  const MasterData::Param& p = player();
-  if (staminaNameText_)
-    staminaNameText_->text = std::to_string(p.stamina_limit) + "/" + std::to_string(p.stamina_now);
+  UserData* ud = UserData::instance();
+  if (!staminaNameText_ || !ud || ud->player.empty()) return;
+  const MasterData::Param& p = ud->player[0];
+  staminaNameText_->text = std::to_string(p.stamina_limit) + "/" + std::to_string(p.stamina_now);
 }
 
-void StatusBar::setStatus(const std::vector<MasterData::Param*>& allStoryList) {
-  // The shop controller may ask before this bar has woken up.
+void StatusBar::showGold(long long gold) {
+  // The controller may ask before this bar has woken up.
   if (!moneyText_) findLabels();
-  money = player().money;
-  if (moneylimitText_ && !allStoryList.empty())
-    moneylimitText_->text = std::to_string(allStoryList.back()->money) + "G";
-  moneyText_ = childLabel(object(), "MoneyText");
-  showMoney(money);
+  stopAllRoutines();
+  score_ = gold;
+  showMoney(gold);
 }
 
-void StatusBar::saveMoney(int num) {
-  if (money >= 2000000001) return;
-  startRoutine(scoreAnimation(float(num), 2));
-  player().money += num;
-  UserData::instance()->setSavePlayer();
+void StatusBar::countUp(long long amount) {
+  const long long from = score_;
+  score_ += amount;
+  startRoutine(scoreAnimation(from, score_, 2));
 }
 
-eng::Routine StatusBar::scoreAnimation(float addScore, float time) {
-  float befor = score_;
-  float after = score_ + addScore;
-  score_ = after;
+void StatusBar::showTarget(int gold) {
+  if (!moneylimitText_) findLabels();
+  if (moneylimitText_) moneylimitText_->text = std::to_string(gold) + "G";
+}
+
+void StatusBar::showRecovery(const std::string& text) {
+  if (upToStaminaRecovery_) upToStaminaRecovery_->text = text;
+}
+
+eng::Routine StatusBar::scoreAnimation(long long from, long long to, float time) {
   float elapsedTime = 0;
   while (elapsedTime < time) {
-    float rate = elapsedTime / time;
-    showMoney(static_cast<long long>(befor + (after - befor) * rate));
+    // In whole gold: a float total drifts past 16,777,216.
+    const float rate = elapsedTime / time;
+    showMoney(from + static_cast<long long>(static_cast<double>(to - from) * rate));
     elapsedTime += runtime().time().deltaTime;
     co_await eng::WaitForSeconds{0.01};
   }
-  showMoney(static_cast<long long>(after));
+  showMoney(to);
 }
 
 void StatusBar::findLabels() {
   moneyText_ = childLabel(object(), "MoneyText");
   moneylimitText_ = childLabel(object(), "MoneylimitText");
   staminaNameText_ = childLabel(object(), "StaminaNameText");
-  upToStaminaRecovery = childLabel(object(), "UpToStaminaRecovery");
+  upToStaminaRecovery_ = childLabel(object(), "UpToStaminaRecovery");
 }
 
 void StatusBar::showMoney(long long value) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/Object.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 
 void TutorialDialog::awake() {
@@ -18,7 +19,7 @@ void TutorialDialog::awake() {
 void TutorialDialog::dialogInitializing() {
   pageNumber_ = 0;
   isClosed = false;
-  int t = UserData::instance()->player[0].stamina_magnification;
+  int t = playerrow::tutorialStep();
   if (t < 0 || t >= int(tutorialList_.size()) || tutorialList_[t].empty()) {
     std::cerr << "tutorial dialog: no pages for tutorial " << t << "; closing it\n";
     imageUseList_.clear();

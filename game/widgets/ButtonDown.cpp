@@ -1,7 +1,7 @@
 #include "game/widgets/ButtonDown.h"
 
 #include "engine/core/Object.h"
-#include "game/data/UserData.h"
+#include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
 
 const char* ButtonDown::seKey(SE se) {
@@ -24,8 +24,7 @@ void ButtonDown::awake() {
 
 void ButtonDown::buttonPush() {
   if (seSetting != SE::NONE)
-    AudioUtil::playEffect(runtime(), seKey(seSetting),
-                          float(UserData::instance()->player[0].number2));
+    AudioUtil::playEffect(runtime(), seKey(seSetting), float(playerrow::effectsAttenuation()));
   if (!isbuttonAnimation && buttonPushAnimation_ && object()->activeInHierarchy())
     buttonPushAnimation_->play("Push@Up");
 }

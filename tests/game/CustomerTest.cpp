@@ -353,7 +353,7 @@ TEST(CustomerReturn, APaymentCutShortIsFinishedOnReturn) {
   EXPECT_EQ(f.customerAt(table), nullptr);
   EXPECT_FALSE(f.dropSlot(table)->activeSelf());
   EXPECT_TRUE(f.drop(table)->canSlotSet);
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(slot->find("mask")->getComponent<eng::Image>()->enabled());
   EXPECT_TRUE(slot->getComponent<eng::Image>()->raycastTarget);

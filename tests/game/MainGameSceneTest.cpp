@@ -32,6 +32,9 @@
 #include "game/shop/AdventurerFigures.h"
 #include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
+#include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/TutorialDialog.h"
 #include "scenes/Widgets.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ShopWorld.h"
@@ -149,9 +152,9 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
   };
   ASSERT_NE(ctrl->getComponent<RosterTabs>(), nullptr);
   EXPECT_LT(indexOf(ctrl->getComponent<MainGameCtrl>()), indexOf(ctrl->getComponent<RosterTabs>()));
-  EXPECT_EQ(ctrl->getComponent<RosterTabs>()->mainGameCtrl.get(), f.ctrl());
-  EXPECT_EQ(f.ctrl()->rosterTabs->slots().size(), f.ctrl()->openedSuccubusList.size());
-  EXPECT_GT(f.ctrl()->openedSuccubusList.size(), 0u);
+  EXPECT_EQ(ctrl->getComponent<RosterTabs>()->floor.get(), static_cast<ShopFloor*>(f.ctrl()));
+  EXPECT_EQ(f.ctrl()->rosterTabs->slots().size(), f.ctrl()->joinedSuccubi().size());
+  EXPECT_GT(f.ctrl()->joinedSuccubi().size(), 0u);
   for (auto& slot : f.ctrl()->rosterTabs->slots()) {
     EXPECT_EQ(slot->object()->name(), "Slot(Clone)");
     EXPECT_EQ(slot->object()->parent()->name(), "BottomSlot");
@@ -160,13 +163,12 @@ TEST(MainGameSceneLayout, WhatTheControllersFindIsThereAndAsTheyLeftIt) {
   }
 
   // Each table's picture is the one drawn in its chair set.
-  ASSERT_EQ(f.ctrl()->tableImage.size(), 7u);
+  ASSERT_EQ(f.ctrl()->tables().size(), 7u);
   for (int t = 0; t < 7; ++t)
-    EXPECT_EQ(f.ctrl()->tableImage[std::size_t(t)]->object(), f.chairSet(t)->find("Table"))
+    EXPECT_EQ(f.ctrl()->tables()[std::size_t(t)].picture->object(), f.chairSet(t)->find("Table"))
         << "table " << t;
-  for (const eng::ObjectRef* d :
-       {&f.ctrl()->tutorialDialog, &f.ctrl()->dialogNewChara, &f.ctrl()->newSuccubusDialog})
-    EXPECT_TRUE(*d);
+  EXPECT_TRUE(f.ctrl()->tutorialDialog && f.ctrl()->newAdventurerDialog &&
+              f.ctrl()->newSuccubusDialog && f.ctrl()->adBonusDialog);
 
   // Only the five icons slide with the group.
   Object* icons = f.at("MainCanvas/SideMenu/SideIcon");
@@ -190,7 +192,7 @@ TEST(MainGameSceneLayout, EveryDropSlotCarriesItsPartsAndStartsClear) {
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->tableNum, t);
     EXPECT_NE(s->getComponent<eng::Animator>(), nullptr) << "pointAnima";
-    EXPECT_TRUE(drop->dialogAdvertising);
+    EXPECT_EQ(drop->floor.get(), static_cast<ShopFloor*>(f.ctrl()));
     EXPECT_EQ(drop->skillIsUsable.get(), s->find("SkillOk"));
     const TableBuffs* hub = s->getComponent<TableBuffs>();
     ASSERT_NE(hub, nullptr);

@@ -176,7 +176,7 @@ TEST(RosterMask, AServingSuccubusStaysMaskedUntilHerCustomerPays) {
   f.seconds(1.5);
   f.tap(f.customerAt(first)->object()->find("RecoveryIcon"));
   f.seconds(1.6);
-  EXPECT_EQ(f.ctrl()->tableImage[first]->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[first].picture->sprite, ImageListData::instance()->tableStateList[0]);
   EXPECT_FALSE(maskShown(slot));
   EXPECT_TRUE(draggable(slot));
   f.drag(slot, f.dropSlot(second));

@@ -24,7 +24,7 @@
 namespace {
 
 struct Floor : testsupport::ShopWorld {
-  AdBonusDialog* adBonus() { return drop(0)->dialogAdvertising.get(); }
+  AdBonusDialog* adBonus() { return ctrl()->adBonusDialog.get(); }
 };
 
 bool imageEnabled(eng::Object* o) {
@@ -63,7 +63,7 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   f.serve(1, table);
   EXPECT_FALSE(f.drop(table)->canSlotSet);
   EXPECT_TRUE(f.adBonus()->isClosed);
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[1]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[1]);
   f.seconds(0.8);
   EXPECT_EQ(f.player().stamina_now, 5);
   f.seconds(0.3);
@@ -89,18 +89,18 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   DropSlot* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
   EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
-  EXPECT_EQ(f.ctrl()->tableImage[table]->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(imageEnabled(slot->find("mask")));
   f.seconds(1.5);
   EXPECT_EQ(f.player().stamina_now, 4);
 
   // The dialog holds the side menu while it shows; its close button slides it out.
-  EXPECT_TRUE(f.ctrl()->doNotEnterShop);
+  EXPECT_TRUE(f.ctrl()->arrivalsHeld());
   f.tap(dialog->object()->find("Panel/CloseButton"));
   f.frames(2);
   EXPECT_TRUE(dialog->isClosed);
-  EXPECT_FALSE(f.ctrl()->doNotEnterShop);
+  EXPECT_FALSE(f.ctrl()->arrivalsHeld());
   f.seconds(0.5);
   EXPECT_FALSE(dim->activeInHierarchy());
 

@@ -195,7 +195,7 @@ TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {
     EXPECT_EQ(shop.nextLabel(), s.label);
     EXPECT_EQ(shop.nextSprite(), s.sprite);
   }
-  EXPECT_TRUE(shop.ctrl()->doNotEnterShop);
+  EXPECT_TRUE(shop.ctrl()->arrivalsHeld());
 
   shop.player().money = 4321;  // shows that closing saves the Player row
   shop.tap(next);
@@ -203,7 +203,7 @@ TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {
   EXPECT_FALSE(shop.at(kTutorial)->activeSelf());
   EXPECT_EQ(shop.savedPlayer()->money, 4321);
   shop.frames();
-  EXPECT_FALSE(shop.ctrl()->doNotEnterShop);
+  EXPECT_FALSE(shop.ctrl()->arrivalsHeld());
 }
 
 TEST(ShopDialogsTutorial, AOnePageTutorialClosesOnTheFirstPress) {
@@ -235,7 +235,7 @@ TEST(ShopDialogsTutorial, ATutorialWithoutPagesClosesAtOnceWithOneWarning) {
     EXPECT_TRUE(shop.tutorial()->isClosed);
     EXPECT_FALSE(shop.at(kTutorial)->activeSelf());
     shop.frames();
-    EXPECT_FALSE(shop.ctrl()->doNotEnterShop) << "the floor goes on";
+    EXPECT_FALSE(shop.ctrl()->arrivalsHeld()) << "the floor goes on";
   }
 }
 

@@ -143,9 +143,9 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   f.enter({.stage = 2, .braves = std::vector<int>{1}, .announceBraves = true});
   f.seconds(4.1);
   ASSERT_EQ(f.customers().size(), 1u);  // the customer still enters
-  auto* dialog = f.ctrl()->dialogNewChara->getComponent<NewAdventurerDialog>();
+  auto* dialog = f.ctrl()->newAdventurerDialog.get();
   EXPECT_FALSE(dialog->isClosed);
-  EXPECT_TRUE(f.ctrl()->doNotEnterShop);
+  EXPECT_TRUE(f.ctrl()->arrivalsHeld());
   EXPECT_TRUE(f.savedRow("0BRAVE")->new_opening) << "met at once, so no dialog after a restart";
   eng::Object* mask = f.named("MaskWindow");
   ASSERT_NE(mask, nullptr);
@@ -157,7 +157,7 @@ TEST(ShopFloorArrivals, TheCountdownHoldsWhileTheNewAdventurerDialogIsOpen) {
   dialog->closingFlag();
   dialog->closeSlideOut();
   f.frames();
-  EXPECT_FALSE(f.ctrl()->doNotEnterShop);
+  EXPECT_FALSE(f.ctrl()->arrivalsHeld());
   EXPECT_FALSE(mask->activeSelf());
   f.seconds(3.85);
   EXPECT_EQ(f.customers().size(), 1u);
@@ -241,7 +241,7 @@ TEST(ShopFloorMends, NoOpenedAdventurerMeansNoArrival) {
   f.seconds(12.2);
   EXPECT_TRUE(f.customers().empty());
   EXPECT_EQ(f.objectsUnderContainer(), objects) << "the clone made for the arrival is gone";
-  EXPECT_FALSE(f.ctrl()->doNotEnterShop);
+  EXPECT_FALSE(f.ctrl()->arrivalsHeld());
 }
 
 TEST(ShopFloorMends, AStageWithoutABackgroundPictureKeepsTheCurrentOne) {

@@ -101,7 +101,7 @@ TEST(SideMenuMoves, RefusedWhileADialogHoldsTheFloor) {
              .braves = std::vector<int>{},
              .succubi = std::vector<int>{1},
              .announceSuccubi = true});
-  ASSERT_TRUE(shop.ctrl()->doNotEnterShop);
+  ASSERT_TRUE(shop.ctrl()->arrivalsHeld());
   shop.tap(std::string(kMenu) + "/Tab");
   shop.seconds(0.5);
   shop.tap(shop.icon(2));  // map

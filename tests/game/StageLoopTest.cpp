@@ -106,7 +106,7 @@ TEST(StageLoopEntry, MusicAndTutorialFollowTheStageAndTheProgress) {
     auto* tutorial = shop.at(kTutorial)->getComponent<TutorialDialog>();
     EXPECT_EQ(shop.at(kTutorial)->activeSelf(), c.tutorial);
     EXPECT_EQ(tutorial->isClosed, !c.tutorial);
-    EXPECT_EQ(shop.ctrl()->doNotEnterShop, c.tutorial);
+    EXPECT_EQ(shop.ctrl()->arrivalsHeld(), c.tutorial);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
   EXPECT_EQ(dialog->succubusName->text, rows[0].name);
   EXPECT_TRUE(shop.savedRow("0SUCCUBUS")->new_opening);
   EXPECT_FALSE(shop.savedRow("2SUCCUBUS")->new_opening);
-  EXPECT_TRUE(shop.ctrl()->doNotEnterShop);
+  EXPECT_TRUE(shop.ctrl()->arrivalsHeld());
 
   // Closed once its entry has played; the next one follows half a second later.
   shop.seconds(2);
@@ -186,7 +186,7 @@ TEST(StageLoopSuccubi, NewSuccubiAreAnnouncedOneAtATimeAfterTheTutorial) {
   shop.tap(std::string(kSuccubusDialog) + "/Stage/CloseButton");
   shop.seconds(0.6);
   EXPECT_TRUE(dialog->isClosed);
-  EXPECT_FALSE(shop.ctrl()->doNotEnterShop);
+  EXPECT_FALSE(shop.ctrl()->arrivalsHeld());
 }
 
 // ------------------------------------------------------------------ back from a menu screen

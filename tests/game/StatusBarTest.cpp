@@ -39,7 +39,7 @@ TEST(StatusBarCountUp, APaymentIsBankedAtOnceAndCountedUpOverTwoSeconds) {
   testsupport::ShopWorld shop;
   shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
   shop.ctrl()->bankPayment(1800);
-  EXPECT_EQ(shop.component<StatusBar>()->money, 14145);
+  EXPECT_EQ(shop.ctrl()->gold(), 14145);
   EXPECT_EQ(shop.player().money, 14145);
   EXPECT_EQ(shop.savedPlayer()->money, 14145);
   EXPECT_EQ(shop.text(kMoney), "12,345G");
@@ -87,7 +87,7 @@ TEST(StatusBarGuard, PaymentsStopBeingBankedPastTwoBillion) {
     shop.enter({.stage = 10, .money = 1999999000, .braves = std::vector<int>{}});
     shop.ctrl()->bankPayment(c.pay);
     shop.seconds(2.1);
-    EXPECT_EQ(shop.component<StatusBar>()->money, c.money);
+    EXPECT_EQ(shop.ctrl()->gold(), c.money);
     EXPECT_EQ(shop.player().money, c.banked);
     EXPECT_EQ(shop.savedPlayer()->money, c.banked);
     EXPECT_EQ(shop.text(kMoney), c.shown);
@@ -126,7 +126,7 @@ TEST(RegisterTaps, FourteenTapsFillTheBarAndTheFifteenthPays) {
   EXPECT_FALSE(till.reg->registerBar->activeSelf());
   EXPECT_TRUE(till.reg->getMoneyAnimation->activeSelf());
   EXPECT_EQ(till.reg->getMoneyText->text, "+ 300");
-  EXPECT_EQ(till.component<StatusBar>()->money, 1300);
+  EXPECT_EQ(till.ctrl()->gold(), 1300);
   EXPECT_EQ(till.savedPlayer()->money, 1300);
   EXPECT_EQ(till.plays("REGISTER_SE"), 15);
   EXPECT_EQ(till.plays("MONEY_DROP_SE"), 1);

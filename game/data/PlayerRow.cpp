@@ -1,0 +1,43 @@
+#include "game/data/PlayerRow.h"
+
+#include "game/data/UserData.h"
+
+namespace {
+
+MasterData::Param* row() {
+  UserData* ud = UserData::instance();
+  return ud && !ud->player.empty() ? &ud->player[0] : nullptr;
+}
+
+}  // namespace
+
+namespace playerrow {
+
+int musicAttenuation() {
+  const MasterData::Param* p = row();
+  return p ? p->number1 : 0;
+}
+
+void setMusicAttenuation(int db) {
+  if (MasterData::Param* p = row()) p->number1 = db;
+}
+
+int effectsAttenuation() {
+  const MasterData::Param* p = row();
+  return p ? p->number2 : 0;
+}
+
+void setEffectsAttenuation(int db) {
+  if (MasterData::Param* p = row()) p->number2 = db;
+}
+
+int tutorialStep() {
+  const MasterData::Param* p = row();
+  return p ? p->stamina_magnification : 0;
+}
+
+void setTutorialStep(int step) {
+  if (MasterData::Param* p = row()) p->stamina_magnification = step;
+}
+
+}  // namespace playerrow

@@ -1,0 +1,17 @@
+#pragma once
+// The Player row (row 0 of the Player table) under the names of what its generic fields hold.
+// The record keeps the save format's names; code reads and writes them here. Reads give 0
+// while the store is not up or has no Player row, and writes then do nothing.
+namespace playerrow {
+
+// number1: how many dB the music is turned down.
+int musicAttenuation();
+void setMusicAttenuation(int db);
+// number2: how many dB the sound effects are turned down.
+int effectsAttenuation();
+void setEffectsAttenuation(int db);
+// stamina_magnification: the last tutorial step reached, -1 (none yet) to 8.
+int tutorialStep();
+void setTutorialStep(int step);
+
+}  // namespace playerrow
