@@ -73,6 +73,55 @@ TEST(StatusBarCountUp, OverlappingPaymentsEndAtTheTotal) {
   EXPECT_EQ(shop.savedPlayer()->money, 14345);
 }
 
+TEST(StatusBarCountUp, GoldChangedWhileTheFloorWasAwayIsShownAndCountedOnFrom) {
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 4, .money = 12345, .braves = std::vector<int>{}});
+  shop.ctrl()->bankPayment(1800);
+  // Away as the count-up runs; another screen spends gold meanwhile.
+  shop.tap("MainCanvas/SideMenu/Tab");
+  shop.seconds(0.3);
+  shop.tap("MainCanvas/SideMenu/SideIcon/EnhanceIcon");
+  shop.seconds(0.8);
+  ASSERT_FALSE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
+  shop.player().money = 5000;
+  UserData::instance()->setSavePlayer();
+  shop.seconds(0.8);
+  shop.tap("MenuCanvas_enhancement/BackButton");
+  shop.frames(2);
+  ASSERT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
+
+  EXPECT_EQ(shop.ctrl()->gold(), 5000);
+  for (int frame = 0; frame < 150; ++frame) {
+    ASSERT_EQ(shop.text(kMoney), "5,000G") << "the old count-up goes on, frame " << frame;
+    shop.frames();
+  }
+  shop.ctrl()->bankPayment(100);
+  shop.seconds(1);
+  long long halfway = gold(shop.text(kMoney));
+  EXPECT_GT(halfway, 5000);
+  EXPECT_LT(halfway, 5100);
+  shop.seconds(1.1);
+  EXPECT_EQ(shop.text(kMoney), "5,100G");
+  EXPECT_EQ(shop.savedPlayer()->money, 5100);
+}
+
+TEST(StatusBarCountUp, CountsInWholeGoldPastTheFloatRange) {
+  // 16,777,217 is the first whole number a float cannot hold.
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 10, .money = 16777217, .braves = std::vector<int>{}});
+  EXPECT_EQ(shop.text(kMoney), "16,777,217G");
+  shop.ctrl()->bankPayment(1);
+  long long last = 16777217;
+  for (int frame = 0; frame < 130; ++frame) {
+    shop.frames();
+    long long now = gold(shop.text(kMoney));
+    ASSERT_GE(now, last) << "frame " << frame;
+    last = now;
+  }
+  EXPECT_EQ(shop.text(kMoney), "16,777,218G");
+  EXPECT_EQ(shop.savedPlayer()->money, 16777218);
+}
+
 TEST(StatusBarGuard, PaymentsStopBeingBankedPastTwoBillion) {
   struct Case {
     int pay;
