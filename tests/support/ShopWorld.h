@@ -12,6 +12,7 @@
 // reads and what the save holds agree before the floor is loaded.
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -202,11 +203,13 @@ struct ShopWorld : GameWorld {
     return -1;
   }
   RosterTabs& roster() { return *ctrl()->rosterTabs; }
+  // The roster slot of the succubus. One the roster lacks fails the test that asked, with a
+  // message, and the run goes on (GoogleTest reports the exception).
   eng::Object* rosterSlot(int succubusId) {
     for (auto& slot : roster().slots())
       if (slot && slot->succubusParam && slot->succubusParam->id == succubusId)
         return slot->object();
-    return nullptr;
+    throw std::runtime_error("the roster has no slot for succubus " + std::to_string(succubusId));
   }
   // Shows the roster page of the succubus (the tab of her attribute, "other" without skills).
   void showPageOf(int succubusId) {
