@@ -5,10 +5,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -202,6 +205,210 @@ void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out,
   }
 }
 
+// Shows a frame that a script or the autoplay has run, without passing on the player's input;
+// false once the window has been closed.
+bool showFrame(eng::sdl::Window& window, eng::Runtime& rt) {
+  if (!window.pollEvents(rt, false)) return false;
+  window.present(rt);
+  return true;
+}
+
+// Where the save lives: the data directory, or, for the autoplay without --data-dir, a fresh
+// folder of its own, so that it never touches the player's save. Throws std::runtime_error with
+// one line when there is none.
+struct SaveFolder {
+  SaveFolder(const Options& options, const EnvLookup& env, std::ostream& out);
+
+  // Removed with everything in it when this goes.
+  std::optional<TemporaryDirectory> scratch;
+  fs::path path;
+};
+
+SaveFolder::SaveFolder(const Options& options, const EnvLookup& env, std::ostream& out) {
+  if (options.autoplay && !options.dataDir) {
+    std::string why;
+    scratch.emplace(TemporaryDirectory::create(why));
+    if (!scratch->path()) throw std::runtime_error(why);
+    path = *scratch->path();
+    out << "autoplay: a fresh save in the temporary directory " << path.string()
+        << " (removed at the end)" << std::endl;
+    return;
+  }
+  const std::optional<fs::path> dir = dataDirectory(options, env);
+  if (!dir)
+    throw std::runtime_error("cannot find a data directory: HOME is not set (use --data-dir DIR)");
+  path = *dir;
+  if (options.autoplay) out << "autoplay: the save in " << path.string() << std::endl;
+}
+
+// What the run opens on the machine: the save's folder, the save, the assets and, unless
+// headless, the window. Members go last to first, and the whole is made before the session and
+// goes after it. Throws (std::runtime_error, eng::PrefsError) with one line when something
+// cannot be opened.
+struct Platform {
+  Platform(const Options& options, const EnvLookup& env, std::ostream& out, std::ostream& err);
+
+  fs::path windowSettingsFile() const { return folder.path / kWindowSettingsFile; }
+  // Keeps the window's size and fullscreen state for the next start (a warning when it cannot);
+  // nothing without a window.
+  void saveWindowState(std::ostream& err) const;
+
+  // First: the temporary folder goes after the save inside it.
+  SaveFolder folder;
+  // Outlives the runtime: components may still save while it tears down.
+  std::unique_ptr<eng::PrefsStore> store;
+  const eng::Resources resources;
+  // The window and its libraries outlive the runtime, whose sound device they carry. Headless,
+  // the libraries start with the first screenshot.
+  std::optional<eng::sdl::Libraries> libraries;
+  std::unique_ptr<eng::sdl::Window> window;
+};
+
+Platform::Platform(const Options& options, const EnvLookup& env, std::ostream& out,
+                   std::ostream& err)
+    : folder(options, env, out), store(openSave(folder.path)), resources(assetRoot(env)) {
+  if (options.headless) return;
+  std::string fontError;
+  const auto font = eng::sdl::findGameFont(fontError);
+  if (!font) throw std::runtime_error(fontError);
+  WindowSettings settings = loadWindowSettings(windowSettingsFile(), err);
+  if (options.window) {
+    settings.width = options.window->width;
+    settings.height = options.window->height;
+  }
+  if (options.fullscreen) settings.fullscreen = true;
+  eng::sdl::WindowOptions wo;
+  wo.width = settings.width;
+  wo.height = settings.height;
+  wo.fullscreen = settings.fullscreen;
+  try {
+    libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    window = std::make_unique<eng::sdl::Window>(wo, &resources, *font, err);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
+  }
+}
+
+void Platform::saveWindowState(std::ostream& err) const {
+  if (!window) return;
+  const WindowSettings state{window->windowedWidth(), window->windowedHeight(),
+                             window->fullscreen()};
+  std::string why;
+  if (!saveWindowSettings(windowSettingsFile(), state, why)) err << "warning: " << why << '\n';
+}
+
+std::uint64_t seedOf(const Options& options) {
+  if (options.seed) return *options.seed;
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The runtime of one run with its clock and chance, the start-up frame done. Made from the
+// platform, which it must not outlive.
+struct Session {
+  Session(const Options& options, const StartupSettings& settings, bool onFakeClock,
+          Platform& platform, std::ostream& err);
+
+  // Null on the real clock.
+  eng::FakeClock* fakeClockOrNull() { return fakeTime ? &fakeClock : nullptr; }
+
+  const bool fakeTime;
+  eng::FakeClock fakeClock;
+  eng::SystemClock systemClock;
+  eng::Random random;
+  eng::Runtime rt;
+};
+
+Session::Session(const Options& options, const StartupSettings& settings, bool onFakeClock,
+                 Platform& platform, std::ostream& err)
+    : fakeTime(onFakeClock),
+      random(seedOf(options)),
+      rt(fakeTime ? static_cast<eng::Clock&>(fakeClock) : systemClock, random) {
+  // Runs on the fake clock play the same on every machine: their device is online unless the
+  // config or the script takes it off the network. Headless, it is a simulator, so the ads'
+  // test-device request gets test ads.
+  if (settings.offline)
+    rt.service<eng::Reachability>().force(false);
+  else if (fakeTime)
+    rt.service<eng::Reachability>().force(true);
+  if (options.headless) rt.service<eng::ads::AdNetwork>().setSimulator(true);
+  rt.setPrefs(platform.store.get());
+  rt.setResources(&platform.resources);
+  if (platform.window)
+    rt.service<eng::AudioSystem>().setDevice(eng::sdl::openAudioDevice(options.mute, err));
+  scenes::registerAll(rt, settings);
+
+  // Start-up: the first frame completes the load of the start-up scene.
+  rt.loadSceneAsync(scenes::kStartupScene);
+  if (fakeTime) fakeClock.advance(kFrameSeconds);
+  rt.step(static_cast<float>(kFrameSeconds));
+}
+
+// Headless screenshots draw offscreen, on a target made on first use.
+class OffscreenShots {
+ public:
+  OffscreenShots(Platform& platform, WindowSize size, std::ostream& err)
+      : platform_(platform), size_(size), err_(err) {}
+
+  bool take(eng::Runtime& rt, const fs::path& file, std::string& why) {
+    if (!renderer_) {
+      const auto font = eng::sdl::findGameFont(why);
+      if (!font) return false;
+      // Drawing needs the libraries but no video; they stay with the platform.
+      if (!platform_.libraries) platform_.libraries.emplace(0);
+      target_ = std::make_unique<eng::sdl::OffscreenTarget>(size_.width, size_.height);
+      renderer_ = std::make_unique<eng::sdl::Renderer>(target_->renderer(), &platform_.resources,
+                                                       *font, err_);
+    }
+    renderer_->draw(rt);
+    return eng::sdl::savePng(target_->renderer(), file, why);
+  }
+
+ private:
+  Platform& platform_;
+  WindowSize size_;
+  std::ostream& err_;
+  std::unique_ptr<eng::sdl::OffscreenTarget> target_;
+  std::unique_ptr<eng::sdl::Renderer> renderer_;
+};
+
+// The script on the fake clock; in a window each frame is shown, headless screenshots are drawn
+// offscreen at the --window size.
+int runScript(const eng::Script& script, Session& session, Platform& platform,
+              const Options& options, std::ostream& out, std::ostream& err) {
+  eng::Runtime& rt = session.rt;
+  eng::ScriptRunner runner(rt, session.fakeClock, platform.store.get(), out, err);
+  OffscreenShots offscreen(platform, options.window.value_or(WindowSize{540, 960}), err);
+  if (platform.window) {
+    eng::sdl::Window& window = *platform.window;
+    // Automation runs as fast as frames can be drawn, like the headless run.
+    runner.setFrameHook([&] { return showFrame(window, rt); });
+    runner.setScreenshot(
+        [&](const fs::path& file, std::string& why) { return window.screenshot(rt, file, why); });
+  } else {
+    runner.setScreenshot(
+        [&](const fs::path& file, std::string& why) { return offscreen.take(rt, file, why); });
+  }
+  return runner.run(script);
+}
+
+// The autoplay on the fake clock, after the caller's frame hook; in a window each frame is
+// shown, and closing it stops the run.
+int runAutoplayMode(Session& session, eng::sdl::Window* window, const AutoplayOptions& autoplay,
+                    std::ostream& out) {
+  AutoplayOptions play = autoplay;
+  // A stop signal ends the run like the end of the game does, with its own exit code.
+  play.interrupted = &gStopRequested;
+  play.frameHook = [&rt = session.rt, window, callerHook = autoplay.frameHook](std::string& why) {
+    if (callerHook && !callerHook(why)) return false;
+    if (window && !showFrame(*window, rt)) {
+      why = "the window was closed";
+      return false;
+    }
+    return true;
+  };
+  return runAutoplay(session.rt, session.fakeClock, out, play).exitCode();
+}
+
 }  // namespace
 
 std::optional<fs::path> dataDirectory(const Options& options, const EnvLookup& env) {
@@ -244,151 +451,24 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
   const StartupSettings settings =
       options.configFile ? loadConfig(*options.configFile, err) : StartupSettings{};
 
-  // Installed before the temporary folder is made and kept until it is gone: a signal at any
-  // point in between ends the run through the same clean-up.
+  // Installed before the autoplay's temporary folder is made and kept until it is gone: a signal
+  // at any point in between ends the run through the same clean-up.
   std::optional<ScopedStopHandlers> stopHandlers;
   if (options.autoplay) stopHandlers.emplace();
-  // The autoplay never touches the player's own save unless told to: it plays a fresh one in a
-  // folder of its own, removed at the end (declared first, so that it goes after the save).
-  std::optional<TemporaryDirectory> scratch;
-  std::optional<fs::path> dir;
-  if (options.autoplay && !options.dataDir) {
-    std::string why;
-    scratch.emplace(TemporaryDirectory::create(why));
-    if (!scratch->path()) {
-      err << "error: " << why << '\n';
-      return 1;
-    }
-    dir = *scratch->path();
-    out << "autoplay: a fresh save in the temporary directory " << dir->string()
-        << " (removed at the end)" << std::endl;
-  } else {
-    dir = dataDirectory(options, env);
-    if (options.autoplay && dir) out << "autoplay: the save in " << dir->string() << std::endl;
-  }
-  if (!dir) {
-    err << "error: cannot find a data directory: HOME is not set (use --data-dir DIR)\n";
-    return 1;
-  }
 
   try {
-    // Declared before the runtime: components may still save while it tears down.
-    std::unique_ptr<eng::PrefsStore> prefs = openSave(*dir);
-    const eng::Resources resources(assetRoot(env));
-
-    // The window and its libraries outlive the runtime, whose sound device they carry.
-    std::optional<eng::sdl::Libraries> libraries;
-    std::unique_ptr<eng::sdl::Window> window;
-    WindowSettings windowSettings;
-    const fs::path settingsFile = *dir / kWindowSettingsFile;
-    if (!options.headless) {
-      std::string fontError;
-      const auto font = eng::sdl::findGameFont(fontError);
-      if (!font) {
-        err << "error: " << fontError << '\n';
-        return 1;
-      }
-      windowSettings = loadWindowSettings(settingsFile, err);
-      if (options.window) {
-        windowSettings.width = options.window->width;
-        windowSettings.height = options.window->height;
-      }
-      if (options.fullscreen) windowSettings.fullscreen = true;
-      eng::sdl::WindowOptions wo;
-      wo.width = windowSettings.width;
-      wo.height = windowSettings.height;
-      wo.fullscreen = windowSettings.fullscreen;
-      try {
-        libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        window = std::make_unique<eng::sdl::Window>(wo, &resources, *font, err);
-      } catch (const std::runtime_error& e) {
-        err << "error: " << e.what() << " (--headless runs without a window)\n";
-        return 1;
-      }
-    }
-
-    eng::FakeClock fakeClock;
-    eng::SystemClock systemClock;
-    eng::Clock& clock = fakeTime ? static_cast<eng::Clock&>(fakeClock) : systemClock;
-    eng::Random random(options.seed
-                           ? *options.seed
-                           : static_cast<std::uint64_t>(
-                                 std::chrono::system_clock::now().time_since_epoch().count()));
-    eng::Runtime rt(clock, random);
-    // Runs on the fake clock play the same on every machine: their device is online unless the
-    // config or the script takes it off the network. Headless, it is a simulator, so the ads'
-    // test-device request gets test ads.
-    if (settings.offline)
-      rt.service<eng::Reachability>().force(false);
-    else if (fakeTime)
-      rt.service<eng::Reachability>().force(true);
-    if (options.headless) rt.service<eng::ads::AdNetwork>().setSimulator(true);
-    rt.setPrefs(prefs.get());
-    rt.setResources(&resources);
-    if (window)
-      rt.service<eng::AudioSystem>().setDevice(eng::sdl::openAudioDevice(options.mute, err));
-    scenes::registerAll(rt, settings);
-
-    // Start-up: the first frame completes the load of the start-up scene.
-    rt.loadSceneAsync(scenes::kStartupScene);
-    if (fakeTime) fakeClock.advance(kFrameSeconds);
-    rt.step(static_cast<float>(kFrameSeconds));
-
+    // Made first and gone last: the save, the assets and the window outlive the runtime.
+    Platform platform(options, env, out, err);
+    Session session(options, settings, fakeTime, platform, err);
     int code = 0;
-    if (script) {
-      eng::ScriptRunner runner(rt, fakeClock, prefs.get(), out, err);
-      // Headless screenshots draw offscreen, made on first use at the --window size.
-      std::unique_ptr<eng::sdl::OffscreenTarget> offscreen;
-      std::unique_ptr<eng::sdl::Renderer> offscreenRenderer;
-      if (window) {
-        // Automation runs as fast as frames can be drawn, like the headless run.
-        runner.setFrameHook([&] {
-          if (!window->pollEvents(rt, false)) return false;
-          window->present(rt);
-          return true;
-        });
-        runner.setScreenshot([&](const fs::path& file, std::string& why) {
-          return window->screenshot(rt, file, why);
-        });
-      } else {
-        runner.setScreenshot([&](const fs::path& file, std::string& why) {
-          if (!offscreenRenderer) {
-            const auto font = eng::sdl::findGameFont(why);
-            if (!font) return false;
-            if (!libraries) libraries.emplace(0);
-            const WindowSize size = options.window.value_or(WindowSize{540, 960});
-            offscreen = std::make_unique<eng::sdl::OffscreenTarget>(size.width, size.height);
-            offscreenRenderer =
-                std::make_unique<eng::sdl::Renderer>(offscreen->renderer(), &resources, *font, err);
-          }
-          offscreenRenderer->draw(rt);
-          return eng::sdl::savePng(offscreen->renderer(), file, why);
-        });
-      }
-      code = runner.run(*script);
-    } else if (options.autoplay) {
-      AutoplayOptions play = autoplay;
-      // A stop signal ends the run like the end of the game does, with its own exit code.
-      play.interrupted = &gStopRequested;
-      play.frameHook = [&, callerHook = autoplay.frameHook](std::string& why) {
-        if (callerHook && !callerHook(why)) return false;
-        if (window && !window->pollEvents(rt, false)) {
-          why = "the window was closed";
-          return false;
-        }
-        if (window) window->present(rt);
-        return true;
-      };
-      code = runAutoplay(rt, fakeClock, out, play).exitCode();
-    } else {
-      runRealtime(rt, fakeTime ? &fakeClock : nullptr, out, window.get());
-    }
+    if (script)
+      code = runScript(*script, session, platform, options, out, err);
+    else if (options.autoplay)
+      code = runAutoplayMode(session, platform.window.get(), autoplay, out);
+    else
+      runRealtime(session.rt, session.fakeClockOrNull(), out, platform.window.get());
     out.flush();
-    if (window) {
-      windowSettings = {window->windowedWidth(), window->windowedHeight(), window->fullscreen()};
-      std::string why;
-      if (!saveWindowSettings(settingsFile, windowSettings, why)) err << "warning: " << why << '\n';
-    }
+    platform.saveWindowState(err);
     return code;
   } catch (const std::exception& e) {
     out.flush();
