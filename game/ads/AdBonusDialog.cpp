@@ -10,6 +10,7 @@
 #include "game/data/CommonFunction.h"
 #include "game/data/SceneType.h"
 #include "game/data/UserData.h"
+#include "game/names/MainGameNames.h"
 #include "game/shop/MainGameCtrl.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 const char* const kRefill = "最大スタミナ全回復\n";
 
 MainGameCtrl* shopController(eng::Runtime& rt) {
-  eng::Object* ctrl = rt.find("MainCtrl");
+  eng::Object* ctrl = rt.find(names::main_game::kMainCtrl);
   return ctrl ? ctrl->getComponent<MainGameCtrl>() : nullptr;
 }
 
