@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
 #include "game/ads/StoryBanner.h"
+#include "game/names/StoryNames.h"
 #include "game/screens/AdventureCtrl.h"
 #include "game/widgets/HideWhenEmpty.h"
 #include "game/widgets/MoveLoop.h"
@@ -17,6 +18,8 @@
 namespace scenes {
 
 namespace {
+
+namespace story = names::story;
 
 // Above the shop floor and the menu screens it is opened over; below the loading covers.
 constexpr int kStoryOrder = 60;
@@ -52,21 +55,21 @@ eng::Image* pose(eng::Object* parent, std::string name, eng::Vec2 feet) {
 }  // namespace
 
 void buildAdventureScene(eng::Scene& s) {
-  eng::Object* canvas = canvasRoot(s, "AdventureCanvas", kStoryOrder);
-  eng::Object* root = container(canvas, "StoryCtrl", kCanvasSize);
+  eng::Object* canvas = canvasRoot(s, story::kAdventureCanvas, kStoryOrder);
+  eng::Object* root = container(canvas, story::kStoryCtrl, kCanvasSize);
 
-  decor(root, "BackGround", "Sprites/Story/Bg01", kCanvasSize);
-  decor(root, "EventBackGround", "", kCanvasSize)->object()->setActive(false);
+  decor(root, story::kBackGround, "Sprites/Story/Bg01", kCanvasSize);
+  decor(root, story::kEventBackGround, "", kCanvasSize)->object()->setActive(false);
   // Centres at canvas x 300 and 780; at full size the feet sit behind the text window.
-  pose(root, "PoseLeft", {-240, -600});
-  pose(root, "PoseRight", {240, -600});
+  pose(root, story::kPoseLeft, {-240, -600});
+  pose(root, story::kPoseRight, {240, -600});
 
   // The text window, canvas y 180..610.
   eng::Object* window =
       decor(root, "TextWindow", "Sprites/Story/TextWindow", {1040, 430}, {0, -565})->object();
   eng::Object* plate =
       decor(window, "NamePlate", "Sprites/Story/NamePlate", {400, 96}, {-290, 222})->object();
-  eng::Label* name = label(plate, "NameText", "", {360, 80}, {0, 2}, 44);
+  eng::Label* name = label(plate, story::kNameText, "", {360, 80}, {0, 2}, 44);
   name->bold = true;
   name->wrap = false;
   name->outline = kOutlinePurple;
@@ -75,13 +78,13 @@ void buildAdventureScene(eng::Scene& s) {
   plateShown->picture = plate->getComponent<eng::Image>();
   plateShown->text = name;
 
-  eng::Label* line = label(window, "ConversationText", "", {940, 260}, {0, 15}, 46);
+  eng::Label* line = label(window, story::kConversationText, "", {940, 260}, {0, 15}, 46);
   line->alignment = eng::TextAlign::UpperLeft;
   line->outline = kOutlinePurple;
   line->object()->addComponent<eng::Typewriter>()->charactersPerSecond = kTypewriterSpeed;
 
   eng::Object* arrow =
-      decor(window, "NextArrow", "Sprites/Story/NextArrow", {72, 60}, {455, -170})->object();
+      decor(window, story::kNextArrow, "Sprites/Story/NextArrow", {72, 60}, {455, -170})->object();
   auto* bob = arrow->addComponent<MoveLoop>();
   bob->upAndDown = -10;
   bob->speed = 0.45f;
@@ -89,18 +92,18 @@ void buildAdventureScene(eng::Scene& s) {
   // The title along the top, the skip button at its right.
   eng::Object* titlePlate =
       decor(root, "TitlePlate", "Sprites/Story/TitlePlate", {760, 110}, {-110, 865})->object();
-  eng::Label* title = label(titlePlate, "adventureName", "", {700, 90}, {0, 2}, 44);
+  eng::Label* title = label(titlePlate, story::kAdventureName, "", {700, 90}, {0, 2}, 44);
   title->bold = true;
   title->wrap = false;
   title->outline = kOutlinePurple;
 
-  eng::Object* tap = root->createChild("TapArea");
+  eng::Object* tap = root->createChild(story::kTapArea);
   tap->setSize(kCanvasSize);
   tap->addComponent<eng::Image>();  // no sprite: only catches the tap
 
-  eng::Button* skip = button(root, "SkipButton", "Sprites/Story/Skip", {210, 96}, {410, 865},
+  eng::Button* skip = button(root, story::kSkipButton, "Sprites/Story/Skip", {210, 96}, {410, 865},
                              "スキップ", 36, ButtonDown::SE::OK_SE);
-  if (eng::Object* text = skip->object()->find("Label"))
+  if (eng::Object* text = skip->object()->find(kButtonLabel))
     text->getComponent<eng::Label>()->wrap = false;
 
   // The ad network draws the banner itself, at the bottom of the screen.

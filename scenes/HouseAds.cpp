@@ -8,6 +8,7 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
+#include "game/names/StartupNames.h"
 #include "game/widgets/ShowWith.h"
 #include "scenes/Widgets.h"
 
@@ -177,7 +178,7 @@ void topBar(eng::Object* ad, bool testAd, eng::AnimationClip& clip) {
 }
 
 eng::Object* endCard(eng::Object& parent) {
-  eng::Object* card = container(&parent, "EndCard", kCanvasSize);
+  eng::Object* card = container(&parent, names::startup::kAdEndCard, kCanvasSize);
   panel(card, "Dim", {0.04f, 0.0f, 0.07f, 0.55f}, kCanvasSize)->raycastTarget = false;
   eng::Object* p = decor(card, "Panel", ads("EndPanel"), {900, 760}, {0, -40})->object();
   outlinedLabel(p, "Thanks", "ご視聴ありがとうございました", {820, 90}, {0, 286}, 46,
@@ -238,16 +239,16 @@ eng::ads::RewardedCreative buildRewardedVideo(eng::Object& parent, bool testAd) 
   topBar(ad, testAd, clip);
   playOnce(ad, std::move(clip));
 
-  eng::Label* countdown = outlinedLabel(&parent, "Countdown", "5", {120, 100}, {260, kBarY + 4}, 64,
-                                        kGold, kOutlinePurple);
+  eng::Label* countdown = outlinedLabel(&parent, names::startup::kAdCountdown, "5", {120, 100},
+                                        {260, kBarY + 4}, 64, kGold, kOutlinePurple);
   auto* follow = ad->addComponent<ShowWith>();
   follow->leader = countdown->object();
   follow->followers = {ad->find("CountBadge"), ad->find("CountCaption")};
 
   eng::Object* card = endCard(parent);
   // last, so it lies above everything else of the overlay and works at any time
-  eng::Button* close = button(&parent, "CloseButton", "Sprites/UI/ButtonClose", {110, 110},
-                              {460, kBarY}, "", 0, ButtonDown::SE::CLOSE_SE);
+  eng::Button* close = button(&parent, names::startup::kCloseButton, "Sprites/UI/ButtonClose",
+                              {110, 110}, {460, kBarY}, "", 0, ButtonDown::SE::CLOSE_SE);
   return {countdown, close, card->ref()};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/data/CommonFunction.h"
+#include "game/names/MenuNames.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -34,7 +35,7 @@ const char* titleOf(SceneType type) {
 void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
   const std::string scene(sceneName(type));
   // Named after the screen, not "MainCanvas": the floor's return looks for that name.
-  eng::Object* root = canvasRoot(s, "MenuCanvas_" + scene, kMenuSortingOrder);
+  eng::Object* root = canvasRoot(s, names::menu::kCanvasPrefix + scene, kMenuSortingOrder);
   // The backdrop takes every tap, so nothing of the floor below can be pressed.
   image(root, "Background", "Sprites/UI/MenuBackground", kCanvasSize);
 
@@ -46,8 +47,8 @@ void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
   label(panel, "PreparingText", "ただいま準備中です", {800, 300}, {0, 35}, 54, kInkBrown)->bold =
       true;
 
-  eng::Button* back = button(root, "BackButton", "Sprites/UI/ButtonBack", {220, 110}, {-380, -820},
-                             "もどる", 40, ButtonDown::SE::CLOSE_SE);
+  eng::Button* back = button(root, names::menu::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
+                             {-380, -820}, "もどる", 40, ButtonDown::SE::CLOSE_SE);
   clearOfArrow(back);
   back->onClick.add([scene] {
     if (CommonFunction* common = CommonFunction::instance()) common->buttonRemoveScene(scene);

@@ -12,6 +12,7 @@
 #include "game/data/MasterTableLoader.h"
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
+#include "game/names/StartupNames.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -43,9 +44,9 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   if (!rt.resources()) throw std::logic_error("start-up scene needs the runtime's resources");
   MasterTables tables = loadMasterTables(*rt.resources());
 
-  eng::Object* root = s.createRoot("Startup");
+  eng::Object* root = s.createRoot(names::startup::kStartup);
 
-  auto* userData = root->createChild("UserDataManager")->addComponent<UserData>();
+  auto* userData = root->createChild(names::startup::kUserDataManager)->addComponent<UserData>();
   userData->masterDataPlayer = std::make_shared<const MasterData>(std::move(tables.player));
   userData->masterDataSuccubus = std::make_shared<const MasterData>(std::move(tables.succubus));
   userData->masterDataBrave = std::make_shared<const MasterData>(std::move(tables.brave));
@@ -54,13 +55,14 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   userData->masterDataLvDesign = std::make_shared<const MasterData>(std::move(tables.lvDesign));
   userData->masterDataBonus = std::make_shared<const MasterData>(std::move(tables.bonus));
 
-  auto* common = root->createChild("CommonFunction")->addComponent<CommonFunction>();
+  auto* common = root->createChild(names::startup::kCommonFunction)->addComponent<CommonFunction>();
   // Templates live in the kept-alive scene: the start-up scene itself is replaced soon.
   common->dialogBox = {messageBoxTemplate(rt.persistentScene()),
                        yesNoBoxTemplate(rt.persistentScene())};
-  fillImageLists(*root->createChild("ImageListManager")->addComponent<ImageListData>());
+  fillImageLists(
+      *root->createChild(names::startup::kImageListManager)->addComponent<ImageListData>());
   // The audio manager attaches itself here on first use; kept alive, the music survives loads.
-  root->createChild("SoundManager");
+  root->createChild(names::startup::kSoundManager);
 
   // Its awake() runs when the scene activates; the managers below are active by then.
   auto* startup = root->addComponent<Startup>();
@@ -68,7 +70,7 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
 
   // The rewarded video is asked for at start and kept loaded for the whole run; it wakes after
   // the start-up object, whose switches pick its ad unit.
-  s.createRoot("GoogleAdMobReward")->addComponent<RewardedVideoAds>();
+  s.createRoot(names::startup::kRewardedVideoAds)->addComponent<RewardedVideoAds>();
 }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 #include "scenes/TitleScene.h"
 
 #include "engine/core/Object.h"
+#include "game/names/StartupNames.h"
+#include "game/names/TitleNames.h"
 #include "game/navigation/TitleCtrl.h"
 #include "game/widgets/Blinker.h"
 #include "game/widgets/MoveLoop.h"
@@ -27,7 +29,7 @@ void sparkle(eng::Object* parent, const char* name, eng::Vec2 pos, float size, f
 }  // namespace
 
 void buildTitleScene(eng::Scene& s) {
-  eng::Object* canvas = canvasRoot(s, "TitleCanvas");
+  eng::Object* canvas = canvasRoot(s, names::title::kTitleCanvas);
   auto* ctrl = canvas->addComponent<TitleCtrl>();
 
   image(canvas, "Background", "Sprites/Title/Background", kCanvasSize)->raycastTarget = false;
@@ -43,7 +45,7 @@ void buildTitleScene(eng::Scene& s) {
   sparkle(canvas, "SparkleTop", {250, 790}, 64, 0.032f, 6);
 
   // Anywhere on the screen starts the game, as a phone title does.
-  eng::Object* tap = canvas->createChild("TapArea");
+  eng::Object* tap = canvas->createChild(names::title::kTapArea);
   tap->setSize(kCanvasSize);
   tap->addComponent<eng::Image>();  // no sprite: draws nothing, only catches the tap
   tap->addComponent<eng::Button>()->onClick.add(ctrl, &TitleCtrl::sceneChange);
@@ -73,9 +75,9 @@ void buildTitleScene(eng::Scene& s) {
   rights->outline = kOutlinePurple;
 
   // The splash over the title for its first second; it also holds taps back meanwhile.
-  image(canvas, "Loading", "Sprites/Title/Loading", kCanvasSize);
+  image(canvas, names::startup::kLoading, "Sprites/Title/Loading", kCanvasSize);
 
-  loadingCover(s, "LoadingCanvas");
+  loadingCover(s, names::startup::kLoadingCanvas);
 }
 
 }  // namespace scenes

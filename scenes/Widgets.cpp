@@ -1,11 +1,14 @@
 #include "scenes/Widgets.h"
 
 #include "engine/anim/Animator.h"
+#include "game/names/StartupNames.h"
 #include "game/navigation/CoverUI.h"
 #include "game/widgets/ConfirmBox.h"
 #include "game/widgets/MessageBox.h"
 
 namespace scenes {
+
+namespace startup = names::startup;
 
 std::string numberedKey(std::string_view prefix, int n) {
   return std::string(prefix) + (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
@@ -33,11 +36,11 @@ eng::Object* dialogFrame(eng::Scene& keep, const char* name, const char* title) 
   dim->color = {0.05f, 0.0f, 0.08f, 0.6f};
 
   eng::Object* frame =
-      image(root, "ImageDialog", "Sprites/UI/DialogPanel", {920, 680}, {0, 40})->object();
-  eng::Label* t = label(frame, "TiletText", title, {820, 100}, {0, 280}, 50);
+      image(root, startup::kDialogFrame, "Sprites/UI/DialogPanel", {920, 680}, {0, 40})->object();
+  eng::Label* t = label(frame, startup::kDialogTitle, title, {820, 100}, {0, 280}, 50);
   t->bold = true;
   t->outline = kOutlinePurple;
-  eng::Label* body = label(frame, "Text", "", {800, 300}, {0, 35}, 42, kInkBrown);
+  eng::Label* body = label(frame, startup::kDialogText, "", {800, 300}, {0, 35}, 42, kInkBrown);
   body->alignment = eng::TextAlign::MiddleCenter;
   return root;
 }
@@ -113,7 +116,7 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
   b->onClick.add(down, &ButtonDown::buttonPush);
   if (!text.empty()) {
     eng::Label* l =
-        label(o, "Label", std::move(text), {size.x - 40, size.y - 20}, {0, 4}, fontSize);
+        label(o, kButtonLabel, std::move(text), {size.x - 40, size.y - 20}, {0, 4}, fontSize);
     l->bold = true;
     l->outline = kOutlinePurple;
   }
@@ -121,7 +124,7 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
 }
 
 void clearOfArrow(eng::Button* b) {
-  eng::Object* l = b->object()->find("Label");
+  eng::Object* l = b->object()->find(kButtonLabel);
   if (!l) return;
   eng::Vec2 size = b->object()->sizeDelta();
   l->setSize({size.x * 0.6f, size.y - 20});
@@ -157,30 +160,31 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
   auto* cover = root->addComponent<CoverUI>();
   cover->loadRogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
   cover->loadRogo->raycastTarget = false;  // the black image decides what the cover blocks
-  cover->loadingText = label(root, "LoadingText", "Now Loading...", {700, 90}, {0, -190}, 46);
+  cover->loadingText =
+      label(root, startup::kLoadingText, "Now Loading...", {700, 90}, {0, -190}, 46);
   cover->loadingText->outline = kOutlinePurple;
   return root;
 }
 
 eng::Object* messageBoxTemplate(eng::Scene& keep) {
-  eng::Object* root = dialogFrame(keep, "DialogBoxYse", "おしらせ");
+  eng::Object* root = dialogFrame(keep, startup::kMessageBox, "おしらせ");
   auto* dialog = root->addComponent<MessageBox>();
-  eng::Object* frame = root->find("ImageDialog");
-  button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる", 48,
-         ButtonDown::SE::CLOSE_SE)
+  eng::Object* frame = root->find(startup::kDialogFrame);
+  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる",
+         48, ButtonDown::SE::CLOSE_SE)
       ->onClick.add(dialog, &MessageBox::pushClose);
   return root;
 }
 
 eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
-  eng::Object* root = dialogFrame(keep, "DialogBoxYseNo", "かくにん");
+  eng::Object* root = dialogFrame(keep, startup::kYesNoBox, "かくにん");
   auto* dialog = root->addComponent<ConfirmBox>();
-  eng::Object* frame = root->find("ImageDialog");
-  button(frame, "CloseButton", "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる", 48,
-         ButtonDown::SE::CLOSE_SE)
+  eng::Object* frame = root->find(startup::kDialogFrame);
+  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる",
+         48, ButtonDown::SE::CLOSE_SE)
       ->onClick.add(dialog, &ConfirmBox::pushClose);
-  button(frame, "DecisionButton", "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい", 48,
-         ButtonDown::SE::OK_SE)
+  button(frame, startup::kDecisionButton, "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい",
+         48, ButtonDown::SE::OK_SE)
       ->onClick.add(dialog, &ConfirmBox::pushDecision);
   return root;
 }

@@ -51,7 +51,10 @@ eng::Image* panel(eng::Object* parent, std::string name, eng::Color color, eng::
 eng::Label* label(eng::Object* parent, std::string name, std::string text, eng::Vec2 size,
                   eng::Vec2 pos, int fontSize, eng::Color color = eng::Color::white());
 
-// A button on `sprite` with its text as the child "Label", a ButtonDown (sound `se`, the
+// The child of a button that carries its text; builders reach it to adjust the text.
+inline constexpr const char* kButtonLabel = "Label";
+
+// A button on `sprite` with its text as the child kButtonLabel, a ButtonDown (sound `se`, the
 // press animation) bound first; bind the button's own action after it.
 eng::Button* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                     eng::Vec2 pos, std::string text, int fontSize, ButtonDown::SE se);

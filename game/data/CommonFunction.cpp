@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
+#include "game/names/MainGameNames.h"
+#include "game/names/StartupNames.h"
 #include "game/sound/AudioUtil.h"
 
 namespace {
@@ -30,14 +32,14 @@ void CommonFunction::moveAdventure(int id, eng::Object* loadingObj) {
 
 eng::Routine CommonFunction::loadCoroutine(std::string move, eng::ObjectRef loadingObj) {
   eng::Runtime& rt = runtime();
-  if (eng::Object* ctrl = rt.find("MainCtrl")) ctrl->setActive(false);
+  if (eng::Object* ctrl = rt.find(names::main_game::kMainCtrl)) ctrl->setActive(false);
   eng::AsyncOp op = rt.loadSceneAsync(move, eng::LoadMode::Additive);
   rt.service<eng::EventSystem>().clearCurrent();
   co_await op;
   rt.setActiveScene(move);
   if (eng::Object* cover = loadingObj.get()) {
     if (auto* image = cover->getComponent<eng::Image>()) image->setEnabled(false);
-    if (eng::Object* text = cover->find("LoadingText"))
+    if (eng::Object* text = cover->find(names::startup::kLoadingText))
       if (auto* label = text->getComponent<eng::Label>()) label->setEnabled(false);
   }
 }
@@ -61,8 +63,8 @@ eng::AsyncOp CommonFunction::returnTo(const std::string& currentScene, const std
   rt.setActiveScene(back);
   if (eng::Scene* scene = rt.sceneByName(back))
     for (eng::Object* root : scene->rootObjects())
-      if (root->name() == "MainCanvas")
-        if (eng::Object* ctrl = root->find("MainCtrl")) ctrl->setActive(true);
+      if (root->name() == names::main_game::kMainCanvas)
+        if (eng::Object* ctrl = root->find(names::main_game::kMainCtrl)) ctrl->setActive(true);
   return op;
 }
 

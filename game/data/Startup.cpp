@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/names/StartupNames.h"
 
 namespace {
 template <class T>
@@ -20,9 +21,9 @@ T* managerOn(eng::Runtime& rt, const char* name) {
 void Startup::awake() {
   if (!instance_) instance_ = this;
   eng::Runtime& rt = runtime();
-  setUserData = managerOn<UserData>(rt, "UserDataManager");
-  setCommonFunction = managerOn<CommonFunction>(rt, "CommonFunction");
-  setImageListData = managerOn<ImageListData>(rt, "ImageListManager");
+  setUserData = managerOn<UserData>(rt, names::startup::kUserDataManager);
+  setCommonFunction = managerOn<CommonFunction>(rt, names::startup::kCommonFunction);
+  setImageListData = managerOn<ImageListData>(rt, names::startup::kImageListManager);
 
   setUserData->startUpUserData();
   setCommonFunction->strtUpCommonFunction();

@@ -4,6 +4,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/names/MainGameNames.h"
+#include "game/names/StartupNames.h"
 #include "game/navigation/CoverUI.h"
 #include "game/service/ShopFloor.h"
 
@@ -16,13 +18,15 @@ void collectActive(eng::Object* o, std::vector<eng::ObjectRef>& out) {
 }  // namespace
 
 void MenuSidebar::awake() {
-  loadingObj_ = runtime().find("LoadingCanvas");
+  loadingObj_ = runtime().find(names::startup::kLoadingCanvas);
 }
 
 void MenuSidebar::start() {
   childTransform_.clear();
-  if (eng::Object* icons = runtime().find("SideIcon")) collectActive(icons, childTransform_);
-  if (eng::Object* tab = runtime().find("Tab")) tabButton_ = tab->getComponent<eng::Button>();
+  if (eng::Object* icons = runtime().find(names::main_game::kSideIcon))
+    collectActive(icons, childTransform_);
+  if (eng::Object* tab = runtime().find(names::main_game::kTab))
+    tabButton_ = tab->getComponent<eng::Button>();
 }
 
 void MenuSidebar::openSideBarOrClose() {
@@ -47,7 +51,7 @@ void MenuSidebar::toMoveOption() {
 
 void MenuSidebar::moveTo(const char* scene) {
   // Not found while the shop controller is off, that is while another screen is open.
-  eng::Object* ctrl = runtime().find("MainCtrl");
+  eng::Object* ctrl = runtime().find(names::main_game::kMainCtrl);
   auto* shop = ctrl ? ctrl->getComponent<ShopFloor>() : nullptr;
   if (!shop || shop->arrivalsHeld()) return;
   startRoutine(loadCoroutine(scene));
@@ -59,7 +63,7 @@ eng::Routine MenuSidebar::openingAndClosingAnimation() {
   float x = isOpenSideBar_ ? -120.0f : 120.0f;
   for (const eng::ObjectRef& ref : childTransform_) {
     eng::Object* o = ref.get();
-    if (!o || o->name() == "SideIcon") continue;
+    if (!o || o->name() == names::main_game::kSideIcon) continue;
     eng::moveLocal(o, {x, o->localPosition().y, 0}, 0.2f);
     co_await eng::WaitForSeconds{0.02};
   }
@@ -91,5 +95,5 @@ eng::Routine MenuSidebar::loadCoroutine(std::string move) {
 
   rt.setActiveScene(move);
   if (cover) cover->fadeIn(0.7f);
-  if (eng::Object* ctrl = rt.find("MainCtrl")) ctrl->setActive(false);
+  if (eng::Object* ctrl = rt.find(names::main_game::kMainCtrl)) ctrl->setActive(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/data/PlayerRow.h"
+#include "game/names/StartupNames.h"
 #include "game/navigation/CoverUI.h"
 #include "game/sound/AudioUtil.h"
 
@@ -15,9 +16,9 @@ void setImageEnabled(eng::Object* o, bool enabled) {
 }  // namespace
 
 void TitleCtrl::awake() {
-  loadingObj = runtime().find("LoadingCanvas");
+  loadingObj = runtime().find(names::startup::kLoadingCanvas);
   setImageEnabled(loadingObj.get(), false);
-  loading = runtime().find("Loading");
+  loading = runtime().find(names::startup::kLoading);
   setImageEnabled(loading.get(), true);
 }
 

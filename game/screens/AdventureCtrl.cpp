@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
+#include "game/names/StoryNames.h"
 #include "game/navigation/CoverUI.h"
 #include "game/sound/AudioUtil.h"
 #include "game/widgets/ConfirmBox.h"
@@ -66,15 +67,16 @@ void AdventureCtrl::awake() {
     if (eng::Object* o = descendant(*object(), name)) return o;
     return runtime().find(name);
   };
-  adventureName = componentOf<eng::Label>(named("adventureName"));
-  speechName = componentOf<eng::Label>(named("NameText"));
-  speech = componentOf<eng::Label>(named("ConversationText"));
-  characterFeed = componentOf<eng::Typewriter>(named("ConversationText"));
-  poseLeft = componentOf<eng::Image>(named("PoseLeft"));
-  poseRight = componentOf<eng::Image>(named("PoseRight"));
-  nextObj = named("NextArrow");
-  background = componentOf<eng::Image>(named("BackGround"));
-  eventBackGround = componentOf<eng::Image>(named("EventBackGround"));
+  namespace story = names::story;
+  adventureName = componentOf<eng::Label>(named(story::kAdventureName));
+  speechName = componentOf<eng::Label>(named(story::kNameText));
+  speech = componentOf<eng::Label>(named(story::kConversationText));
+  characterFeed = componentOf<eng::Typewriter>(named(story::kConversationText));
+  poseLeft = componentOf<eng::Image>(named(story::kPoseLeft));
+  poseRight = componentOf<eng::Image>(named(story::kPoseRight));
+  nextObj = named(story::kNextArrow);
+  background = componentOf<eng::Image>(named(story::kBackGround));
+  eventBackGround = componentOf<eng::Image>(named(story::kEventBackGround));
   setActive(poseLeft.get(), false);
   setActive(poseRight.get(), false);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/names/StartupNames.h"
 
 namespace {
 constexpr std::string_view kMuteKey = "Mute";
@@ -12,7 +13,7 @@ constexpr float kMuteDb = -80;
 
 AudioUtil* AudioUtil::instance(eng::Runtime& rt) {
   if (AudioUtil* a = instance_.get(); a && &a->runtime() == &rt) return a;
-  eng::Object* host = rt.find("SoundManager");
+  eng::Object* host = rt.find(names::startup::kSoundManager);
   if (!host) return nullptr;
   AudioUtil* a = host->getComponent<AudioUtil>();
   if (!a) {

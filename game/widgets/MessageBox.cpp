@@ -1,6 +1,7 @@
 #include "game/widgets/MessageBox.h"
 
 #include "engine/core/Object.h"
+#include "game/names/StartupNames.h"
 
 namespace {
 eng::Label* labelAt(eng::Object& dialog, const char* path) {
@@ -12,8 +13,8 @@ eng::Label* labelAt(eng::Object& dialog, const char* path) {
 void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& title,
                      eng::Ref<eng::Label>& titleLabel, const std::optional<std::string>& main,
                      eng::Ref<eng::Label>& mainLabel) {
-  mainLabel = labelAt(dialog, "ImageDialog/Text");
-  titleLabel = labelAt(dialog, "ImageDialog/TiletText");
+  mainLabel = labelAt(dialog, names::startup::kDialogTextPath);
+  titleLabel = labelAt(dialog, names::startup::kDialogTitlePath);
   if (main && mainLabel) mainLabel->text = *main;
   if (title && titleLabel) titleLabel->text = *title;
 }
