@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/names/MainGameNames.h"
 #include "game/shop/AdventurerFigures.h"
 #include "game/shop/Customer.h"
 #include "game/widgets/MoveLoop.h"
@@ -60,7 +61,7 @@ FigureTemplates buildFigureTemplates(eng::Scene& s) {
 eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& figures) {
   // Its origin is the seat (the feet while walking). The container of the customers is
   // stretched twice as wide (their walk halves x); the pattern undoes it for its own parts.
-  eng::Object* customer = container(parent, "CustomerIcon", {240, 300});
+  eng::Object* customer = container(parent, names::main_game::kCustomerPattern, {240, 300});
   customer->setLocalScale({0.5f, 1, 1});
   auto* data = customer->addComponent<Customer>();
   data->adventurerAttribute = {"Sprites/Customer/Attr0", "Sprites/Customer/Attr1",
@@ -72,24 +73,26 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   shine->object()->setActive(false);
   data->shineEffect = shine->object();
 
-  eng::Object* plate = floating(
-      decor(customer, "NmaeArea", "Sprites/Customer/NamePlate", {330, 64}, {0, 250})->object());
-  decor(plate, "AttributeImage", "Sprites/Customer/Attr0", {56, 56}, {-132, 0});
-  eng::Label* name = label(plate, "NameText", "", {250, 56}, {30, 1}, 28);
+  eng::Object* plate = floating(decor(customer, names::main_game::kNameArea,
+                                      "Sprites/Customer/NamePlate", {330, 64}, {0, 250})
+                                    ->object());
+  decor(plate, names::main_game::kAttributeImage, "Sprites/Customer/Attr0", {56, 56}, {-132, 0});
+  eng::Label* name = label(plate, names::main_game::kNameText, "", {250, 56}, {30, 1}, 28);
   name->bold = true;
   name->outline = kOutlinePurple;
   name->wrap = false;
 
-  eng::Object* bar =
-      floating(decor(customer, "StaminaBar", "Sprites/UI/BarBack", {240, 34}, {0, 302})->object());
-  eng::Image* fill = decor(bar, "BarImage", "Sprites/UI/BarFill", {240, 34});
+  eng::Object* bar = floating(
+      decor(customer, names::main_game::kStaminaBar, "Sprites/UI/BarBack", {240, 34}, {0, 302})
+          ->object());
+  eng::Image* fill = decor(bar, names::main_game::kBarImage, "Sprites/UI/BarFill", {240, 34});
   fill->fillMethod = eng::FillMethod::Horizontal;
-  eng::Label* time = label(customer, "StaminaText", "", {240, 40}, {0, 303}, 26);
+  eng::Label* time = label(customer, names::main_game::kStaminaText, "", {240, 40}, {0, 303}, 26);
   floating(time->object());
   time->bold = true;
   time->outline = kOutlinePurple;
-  eng::Label* saving =
-      label(customer, "TimeSavingText", "", {260, 44}, {0, 344}, 30, eng::Color{0.55f, 1, 0.6f, 1});
+  eng::Label* saving = label(customer, names::main_game::kTimeSavingText, "", {260, 44}, {0, 344},
+                             30, eng::Color{0.55f, 1, 0.6f, 1});
   floating(saving->object());
   saving->bold = true;
   saving->outline = kOutlinePurple;
@@ -98,8 +101,8 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   // The bill: the payment icon bobs on the customer's table until it is pressed. Above the
   // head it would lie over the table behind and take the drops meant for it. It draws over the
   // name plates of the row in front, which reach up onto this table.
-  eng::Image* pay = image(customer, "RecoveryIcon", "Sprites/Customer/PayIcon", {150, 150},
-                          {0, -kSeatAboveTable + 55});
+  eng::Image* pay = image(customer, names::main_game::kRecoveryIcon, "Sprites/Customer/PayIcon",
+                          {150, 150}, {0, -kSeatAboveTable + 55});
   pay->object()->addComponent<eng::Button>()->onClick.add(data, &Customer::eventCollectionDown);
   ownLayer(pay->object(), kStatusOrder);
   auto* bob = pay->object()->addComponent<MoveLoop>();
@@ -113,28 +116,30 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   data->skillItem = item->object();
 
   // The coin patterns, in the order the payment counts them (largest first).
-  eng::Object* coins = container(customer, "ShineEf", {64, 64}, {0, 170});
+  eng::Object* coins = container(customer, names::main_game::kCoins, {64, 64}, {0, 170});
   // Over everything of the floor: they fly to the top right corner, past the status bar.
-  for (auto [name, sprite] : {std::pair{"GetGoldEf", "Sprites/Customer/CoinGold"},
-                              {"GetSilverEf", "Sprites/Customer/CoinSilver"},
-                              {"GetCopperEf", "Sprites/Customer/CoinCopper"},
-                              {"GetCoinEf", "Sprites/Customer/CoinPlain"}})
+  for (auto [name, sprite] : {std::pair{names::main_game::kGoldCoin, "Sprites/Customer/CoinGold"},
+                              {names::main_game::kSilverCoin, "Sprites/Customer/CoinSilver"},
+                              {names::main_game::kCopperCoin, "Sprites/Customer/CoinCopper"},
+                              {names::main_game::kPlainCoin, "Sprites/Customer/CoinPlain"}})
     floating(decor(coins, name, sprite, {64, 64})->object());
   coins->setActive(false);
 
-  eng::Object* money = container(customer, "GetMoneyAnimation", {400, 110}, {0, 350});
+  eng::Object* money =
+      container(customer, names::main_game::kGetMoneyAnimation, {400, 110}, {0, 350});
   floating(money)->addComponent<eng::Animator>()->controller = riseController();
-  eng::Label* base =
-      label(money, "MoneyAnimationText", "", {400, 56}, {0, 24}, 48, eng::Color{1, 0.86f, 0.3f, 1});
+  eng::Label* base = label(money, names::main_game::kMoneyAnimationText, "", {400, 56}, {0, 24}, 48,
+                           eng::Color{1, 0.86f, 0.3f, 1});
   base->bold = true;
   base->outline = kOutlinePurple;
-  eng::Label* boost = label(money, "MoneyBoostAnimationText", "", {400, 48}, {0, -26}, 38,
-                            eng::Color{1, 0.62f, 0.82f, 1});
+  eng::Label* boost = label(money, names::main_game::kMoneyBoostAnimationText, "", {400, 48},
+                            {0, -26}, 38, eng::Color{1, 0.62f, 0.82f, 1});
   boost->bold = true;
   boost->outline = kOutlinePurple;
   money->setActive(false);
 
-  auto* anime = container(customer, "AnimaAdventurerList")->addComponent<AdventurerFigures>();
+  auto* anime = container(customer, names::main_game::kAnimaAdventurerList)
+                    ->addComponent<AdventurerFigures>();
   anime->adventurerWalkAnimeList = figures.walk;
   anime->adventurerSitAnimeList = figures.seated;
   return customer;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdBonusDialog.h"
 #include "game/ads/AdVideoStatus.h"
+#include "game/names/MainGameNames.h"
 #include "game/shop/NewAdventurerDialog.h"
 #include "game/shop/NewSuccubusDialog.h"
 #include "game/shop/TutorialDialog.h"
@@ -138,12 +139,14 @@ eng::Object* buildTutorial(eng::Object* parent) {
 
   image(root, "Frame", "Sprites/Dialog/Tutorial", {980, 1560});
   title(root, "Title", "チュートリアル", {0, 714}, 54);
-  eng::Object* area = container(root, "MainArea", {900, 1200}, {0, 40});
-  image(area, "ExplanationImage", kTutorialImage1.front(), {900, 1200})->raycastTarget = false;
+  eng::Object* area = container(root, names::main_game::kTutorialMainArea, {900, 1200}, {0, 40});
+  image(area, names::main_game::kExplanationImage, kTutorialImage1.front(), {900, 1200})
+      ->raycastTarget = false;
 
   // The button starts as "next" on the first page; the dialog turns it into "close" on the
   // last one.
-  eng::Image* next = image(root, "NextImage", dialog->nextOnImage, {300, 110}, {270, -680});
+  eng::Image* next =
+      image(root, names::main_game::kNextImage, dialog->nextOnImage, {300, 110}, {270, -680});
   next->object()->addComponent<eng::Animator>()->controller = buttonPushController();
   auto* nextDown = next->object()->addComponent<ButtonDown>();
   auto* nextButton = next->object()->addComponent<eng::Button>();

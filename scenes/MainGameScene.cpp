@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdBonusDialog.h"
+#include "game/names/MainGameNames.h"
 #include "game/navigation/MenuSidebar.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterSlot.h"
@@ -45,7 +46,8 @@ constexpr eng::Color kCaption{0.93f, 0.82f, 0.95f, 1};
 // The strip at the top (canvas y 1720..1920): gold, the stage target, stamina.
 StatusBar* buildStatusBar(eng::Object* canvas) {
   eng::Object* top = container(canvas, "TopField", kCanvasSize);
-  // Created before "MainCtrl", whose first activation fills it in; drawn above the floor.
+  // Created before names::main_game::kMainCtrl, whose first activation fills it in; drawn above the
+  // floor.
   ownLayer(top, kStatusOrder);
   eng::Object* bar =
       image(top, "StatusBar", "Sprites/UI/StatusBar", {1080, 200}, {0, 860})->object();
@@ -53,17 +55,19 @@ StatusBar* buildStatusBar(eng::Object* canvas) {
 
   outlined(bar, "MoneyCaption", "所持金", {300, 40}, {-250, 58}, 28, kCaption);
   decor(bar, "IconGold", "Sprites/UI/IconGold", {80, 80}, {-450, -12});
-  eng::Label* money = outlined(bar, "MoneyText", "0G", {300, 72}, {-240, -14}, 52, kGold);
+  eng::Label* money =
+      outlined(bar, names::main_game::kMoneyText, "0G", {300, 72}, {-240, -14}, 52, kGold);
   money->alignment = eng::TextAlign::MiddleRight;
 
   outlined(bar, "TargetCaption", "目標金額", {240, 40}, {30, 58}, 28, kCaption);
-  outlined(bar, "MoneylimitText", "", {240, 64}, {30, -14}, 42);
+  outlined(bar, names::main_game::kMoneyLimitText, "", {240, 64}, {30, -14}, 42);
 
   outlined(bar, "StaminaCaption", "スタミナ", {280, 40}, {365, 58}, 28, kCaption);
   decor(bar, "IconStamina", "Sprites/UI/IconStamina", {80, 80}, {245, -2});
-  eng::Label* stamina = outlined(bar, "StaminaNameText", "", {200, 60}, {395, 4}, 44);
+  eng::Label* stamina =
+      outlined(bar, names::main_game::kStaminaNameText, "", {200, 60}, {395, 4}, 44);
   stamina->alignment = eng::TextAlign::MiddleLeft;
-  outlined(bar, "UpToStaminaRecovery", "", {300, 40}, {375, -56}, 28, kCaption);
+  outlined(bar, names::main_game::kUpToStaminaRecovery, "", {300, 40}, {375, -56}, 28, kCaption);
   return status;
 }
 
@@ -104,7 +108,7 @@ void buildRegister(eng::Object* field, ShopFloor* floor) {
 
 // The tables with their chairs, one set per table (the stage decides how many show).
 void buildChairs(eng::Object* field) {
-  eng::Object* chairs = container(field, "ChairList", kCanvasSize);
+  eng::Object* chairs = container(field, names::main_game::kChairList, kCanvasSize);
   for (int i = 0; i < kTableCount; ++i) {
     eng::Object* set = container(chairs, "Chair" + std::to_string(i + 1), kTableSize, kTables[i]);
     decor(set, "Seat", "Sprites/Shop/Chair", kChairSize, {0, kSeatAboveTable});
@@ -113,15 +117,16 @@ void buildChairs(eng::Object* field) {
 }
 
 eng::Object* buildSideMenu(eng::Object* canvas) {
-  eng::Object* menu = container(canvas, "SideMenu", kCanvasSize);
+  eng::Object* menu = container(canvas, names::main_game::kSideMenu, kCanvasSize);
   ownLayer(menu, kStatusOrder);
   auto* sidebar = menu->addComponent<MenuSidebar>();
 
-  button(menu, "Tab", "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0, ButtonDown::SE::OK_SE)
+  button(menu, names::main_game::kTab, "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0,
+         ButtonDown::SE::OK_SE)
       ->onClick.add(sidebar, &MenuSidebar::openSideBarOrClose);
 
   // The icons rest just past the right edge (x 120 from the group) and slide to x −120.
-  eng::Object* icons = container(menu, "SideIcon", {0, 0}, {540, 0});
+  eng::Object* icons = container(menu, names::main_game::kSideIcon, {0, 0}, {540, 0});
   struct Icon {
     const char* name;
     const char* sprite;
@@ -146,18 +151,23 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
 // The roster: five attribute tabs over one row of succubus slots.
 void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
   eng::Object* area =
-      image(ctrl, "BottomArea", "Sprites/UI/RosterPanel", {1080, 430}, {0, -745})->object();
+      image(ctrl, names::main_game::kBottomArea, "Sprites/UI/RosterPanel", {1080, 430}, {0, -745})
+          ->object();
   struct Tab {
     const char* name;
     const char* sprite;
     void (RosterTabs::*press)();
   };
   const Tab tabs[] = {
-      {"NoBottomTab", "Sprites/UI/TabNone", &RosterTabs::pressedNoAttributeButton},
-      {"FireBottomTab", "Sprites/UI/TabFire", &RosterTabs::pressedFireAttributeButton},
-      {"WindBottomTab", "Sprites/UI/TabWind", &RosterTabs::pressedWindAttributeButton},
-      {"WaterBottomTab", "Sprites/UI/TabWater", &RosterTabs::pressedWaterAttributeButton},
-      {"OtherBottomTab", "Sprites/UI/TabOther", &RosterTabs::pressedOtherAttributeButton},
+      {names::main_game::kNoBottomTab, "Sprites/UI/TabNone", &RosterTabs::pressedNoAttributeButton},
+      {names::main_game::kFireBottomTab, "Sprites/UI/TabFire",
+       &RosterTabs::pressedFireAttributeButton},
+      {names::main_game::kWindBottomTab, "Sprites/UI/TabWind",
+       &RosterTabs::pressedWindAttributeButton},
+      {names::main_game::kWaterBottomTab, "Sprites/UI/TabWater",
+       &RosterTabs::pressedWaterAttributeButton},
+      {names::main_game::kOtherBottomTab, "Sprites/UI/TabOther",
+       &RosterTabs::pressedOtherAttributeButton},
   };
   float x = -416;
   for (const Tab& tab : tabs) {
@@ -172,15 +182,16 @@ void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
     decor(frames, "Frame" + std::to_string(i + 1), "Sprites/UI/SlotFrame", {180, 180},
           {-410.f + 205.f * float(i), 0});
 
-  eng::Object* slots = container(area, "BottomSlot", {1040, 200}, {0, -40});
+  eng::Object* slots = container(area, names::main_game::kBottomSlot, {1040, 200}, {0, -40});
   auto* row = slots->addComponent<RowLayout>();
   row->start = {-410, 0};
   row->spacing = 205;
 
   // The template: the roster clones it once per joined succubus, then switches it off.
-  eng::Image* icon = image(slots, "Slot", "", {170, 170}, {-410, 0});
+  eng::Image* icon = image(slots, names::main_game::kSlot, "", {170, 170}, {-410, 0});
   auto* drag = icon->object()->addComponent<RosterSlot>();
-  eng::Image* mask = image(icon->object(), "mask", "Sprites/UI/SlotMask", {180, 180});
+  eng::Image* mask =
+      image(icon->object(), names::main_game::kSlotMask, "Sprites/UI/SlotMask", {180, 180});
   mask->raycastTarget = false;
   mask->setEnabled(false);
   eng::ObjectRef* points[] = {&drag->skillPoint1, &drag->skillPoint2, &drag->skillPoint3};
@@ -193,11 +204,12 @@ void buildRoster(eng::Object* ctrl, RosterTabs* roster) {
 }
 
 eng::Object* buildClearBoard(eng::Object* ctrl, MainGameCtrl* shop) {
-  eng::Object* board = container(ctrl, "StageClearBoard", kCanvasSize);
+  eng::Object* board = container(ctrl, names::main_game::kStageClearBoard, kCanvasSize);
   ownLayer(board, kDialogOrder);
   eng::Object* frame =
       image(board, "Board", "Sprites/UI/ClearBoard", {900, 640}, {0, 80})->object();
-  eng::Label* text = outlined(frame, "StageClearText", "", {760, 200}, {0, -20}, 56, kGold);
+  eng::Label* text =
+      outlined(frame, names::main_game::kStageClearText, "", {760, 200}, {0, -20}, 56, kGold);
   text->wrap = true;
   button(frame, "StoryButton", "Sprites/UI/ButtonLarge", {520, 148}, {0, -250}, "ストーリーへ", 56,
          ButtonDown::SE::OK_SE)
@@ -210,10 +222,10 @@ eng::Object* buildClearBoard(eng::Object* ctrl, MainGameCtrl* shop) {
 void buildMainGameScene(eng::Scene& s) {
   FigureTemplates figures = buildFigureTemplates(s);
 
-  eng::Object* canvas = canvasRoot(s, "MainCanvas", kFloorOrder);
+  eng::Object* canvas = canvasRoot(s, names::main_game::kMainCanvas, kFloorOrder);
   StatusBar* status = buildStatusBar(canvas);
 
-  eng::Object* ctrl = container(canvas, "MainCtrl", kCanvasSize);
+  eng::Object* ctrl = container(canvas, names::main_game::kMainCtrl, kCanvasSize);
   // The controller fills the opened succubi before the roster beside it builds its slots.
   auto* shop = ctrl->addComponent<MainGameCtrl>();
   auto* roster = ctrl->addComponent<RosterTabs>();
@@ -221,24 +233,26 @@ void buildMainGameScene(eng::Scene& s) {
   shop->rosterTabs = roster;
   shop->statusBar = status;
 
-  eng::Object* field = image(ctrl, "MainField", "Sprites/Shop/Opening", kCanvasSize)->object();
-  decor(field, "Door", "Sprites/Shop/Door", {240, 340}, {0, 540});
+  eng::Object* field =
+      image(ctrl, names::main_game::kMainField, "Sprites/Shop/Opening", kCanvasSize)->object();
+  decor(field, names::main_game::kDoor, "Sprites/Shop/Door", {240, 340}, {0, 540});
   buildRegister(field, shop);
   buildChairs(field);
 
   eng::Object* dropSlots = container(field, "DropSlot", kCanvasSize);
   // Customers walk to (table x × 0.5, table y − 100) in their own container: stretched twice
   // as wide over the tables' frame, that lands them on their table's chair.
-  eng::Object* customers = container(field, "Customer", kCanvasSize);
+  eng::Object* customers = container(field, names::main_game::kCustomers, kCanvasSize);
   customers->setLocalScale({2, 1, 1});
 
   buildRoster(ctrl, roster);
   buildCustomerPattern(ctrl, figures);
   buildClearBoard(ctrl, shop);
-  container(ctrl, "SkillCircle", kCanvasSize);
-  ownLayer(ctrl->find("SkillCircle"), kDialogOrder);
+  container(ctrl, names::main_game::kSkillCircle, kCanvasSize);
+  ownLayer(ctrl->find(names::main_game::kSkillCircle), kDialogOrder);
 
-  eng::Image* mask = panel(ctrl, "MaskWindow", {0.05f, 0.0f, 0.08f, 0.6f}, kCanvasSize);
+  eng::Image* mask =
+      panel(ctrl, names::main_game::kMaskWindow, {0.05f, 0.0f, 0.08f, 0.6f}, kCanvasSize);
   ownLayer(mask->object(), kMaskOrder);
 
   Dialogs dialogs = buildDialogs(ctrl);
@@ -273,8 +287,8 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
     drop->iconImage = target;
 
     // On the floor under the customer's chair.
-    eng::Image* circle = decor(slot, "DropAnima", "Sprites/Fx/MagicCircle", {360, 360},
-                               kSeatFromSlot - eng::Vec2{0, 40});
+    eng::Image* circle = decor(slot, names::main_game::kDropAnima, "Sprites/Fx/MagicCircle",
+                               {360, 360}, kSeatFromSlot - eng::Vec2{0, 40});
     circle->color.a = 0;  // shows only while its controller plays
     auto* circleAnim = circle->object()->addComponent<eng::Animator>();
     circleAnim->controller = magicCircleController();
@@ -282,19 +296,21 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
 
     // The reactions burst around the customer's head, over the tables.
     const eng::Vec2 head = kSeatFromSlot + eng::Vec2{0, 170};
-    eng::Image* favour = decor(slot, "ServiceAnima", "Sprites/Fx/Favour", {180, 180}, head);
+    eng::Image* favour =
+        decor(slot, names::main_game::kServiceAnima, "Sprites/Fx/Favour", {180, 180}, head);
     ownLayer(favour->object(), kOverFloorOrder);
     favour->setEnabled(false);
     auto* favourAnim = favour->object()->addComponent<eng::Animator>();
     favourAnim->controller = favourController();
     favourAnim->setEnabled(false);
-    eng::Image* upset = decor(slot, "UpsetAnima", "Sprites/Fx/Upset", {180, 180}, head);
+    eng::Image* upset =
+        decor(slot, names::main_game::kUpsetAnima, "Sprites/Fx/Upset", {180, 180}, head);
     ownLayer(upset->object(), kOverFloorOrder);
     upset->setEnabled(false);
 
     // Beside the customer's head, clear of the name plate and of the chair behind.
-    eng::Image* waiting = decor(slot, "HeadImage", "Sprites/Customer/Waiting", {120, 120},
-                                kSeatFromSlot + eng::Vec2{-150, 190});
+    eng::Image* waiting = decor(slot, names::main_game::kHeadImage, "Sprites/Customer/Waiting",
+                                {120, 120}, kSeatFromSlot + eng::Vec2{-150, 190});
     ownLayer(waiting->object(), kOverFloorOrder);
 
     // The buffs stand on the table's outer edge.
@@ -318,8 +334,9 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
     outlined(payout, "MoneySlotAnimationText", "", {300, 70}, {}, 50, kGold);
     game->setActive(false);
 
-    container(slot, "AnimaSuccubusList")->addComponent<SuccubusFigures>()->succubusAnimeList =
-        figures.serve;
+    container(slot, names::main_game::kAnimaSuccubusList)
+        ->addComponent<SuccubusFigures>()
+        ->succubusAnimeList = figures.serve;
     // Shown only while a customer sits here; the stage's unused tables never show one.
     slot->setActive(false);
   }

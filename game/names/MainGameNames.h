@@ -1,8 +1,7 @@
 #pragma once
-// Names of the shop floor's ("main_game") objects found by components outside the floor's own
-// code (game/shop, game/service): the side menu, the return from a screen, the ad-bonus dialog.
-// The floor's own lookups are not listed yet; objects that nothing finds keep literal names in
-// the builder. The tests spell the paths out on purpose.
+// Names of the shop floor's ("main_game") objects that code finds again: the scene builder
+// creates them with these names and the components find them by them. Objects that nothing
+// finds keep literal names in the builder. The tests spell the paths out on purpose.
 
 namespace names::main_game {
 
@@ -16,5 +15,76 @@ inline constexpr const char* kMainCtrl = "MainCtrl";
 inline constexpr const char* kSideMenu = "SideMenu";
 inline constexpr const char* kSideIcon = "SideIcon";
 inline constexpr const char* kTab = "Tab";
+
+// The hall under "MainCtrl", and what the controller finds in it.
+inline constexpr const char* kMainField = "MainField";
+inline constexpr const char* kChairList = "ChairList";
+inline constexpr const char* kChairListPath = "MainField/ChairList";
+inline constexpr const char* kCustomers = "Customer";
+inline constexpr const char* kCustomersPath = "MainField/Customer";
+inline constexpr const char* kDoor = "Door";
+// The customer template, cloned once per arrival.
+inline constexpr const char* kCustomerPattern = "CustomerIcon";
+inline constexpr const char* kStageClearBoard = "StageClearBoard";
+inline constexpr const char* kStageClearText = "StageClearText";
+inline constexpr const char* kSkillCircle = "SkillCircle";
+inline constexpr const char* kMaskWindow = "MaskWindow";
+
+// The status bar's labels.
+inline constexpr const char* kMoneyText = "MoneyText";
+inline constexpr const char* kMoneyLimitText = "MoneylimitText";
+inline constexpr const char* kStaminaNameText = "StaminaNameText";
+inline constexpr const char* kUpToStaminaRecovery = "UpToStaminaRecovery";
+
+// The roster: its five tabs, the slot template and its clones, a slot's cover.
+inline constexpr const char* kNoBottomTab = "NoBottomTab";
+inline constexpr const char* kFireBottomTab = "FireBottomTab";
+inline constexpr const char* kWindBottomTab = "WindBottomTab";
+inline constexpr const char* kWaterBottomTab = "WaterBottomTab";
+inline constexpr const char* kOtherBottomTab = "OtherBottomTab";
+inline constexpr const char* kBottomArea = "BottomArea";
+inline constexpr const char* kBottomSlot = "BottomSlot";
+inline constexpr const char* kBottomSlotPath = "BottomArea/BottomSlot";
+inline constexpr const char* kSlot = "Slot";
+inline constexpr const char* kSlotClonePath = "BottomSlot/Slot(Clone)";
+inline constexpr const char* kSlotMask = "mask";
+
+// A table's drop slot and the parts its service plays.
+inline constexpr const char* kHeadImage = "HeadImage";
+inline constexpr const char* kDropAnima = "DropAnima";
+inline constexpr const char* kServiceAnima = "ServiceAnima";
+inline constexpr const char* kUpsetAnima = "UpsetAnima";
+inline constexpr const char* kAnimaSuccubusList = "AnimaSuccubusList";
+
+// A customer's parts ("NmaeArea" is spelt so in scripts).
+inline constexpr const char* kNameArea = "NmaeArea";
+inline constexpr const char* kNameText = "NameText";
+inline constexpr const char* kAttributeImage = "AttributeImage";
+inline constexpr const char* kNameTextPath = "NmaeArea/NameText";
+inline constexpr const char* kAttributeImagePath = "NmaeArea/AttributeImage";
+inline constexpr const char* kStaminaText = "StaminaText";
+inline constexpr const char* kStaminaBar = "StaminaBar";
+inline constexpr const char* kBarImage = "BarImage";
+inline constexpr const char* kStaminaBarImagePath = "StaminaBar/BarImage";
+inline constexpr const char* kTimeSavingText = "TimeSavingText";
+inline constexpr const char* kRecoveryIcon = "RecoveryIcon";
+inline constexpr const char* kAnimaAdventurerList = "AnimaAdventurerList";
+inline constexpr const char* kGetMoneyAnimation = "GetMoneyAnimation";
+inline constexpr const char* kMoneyAnimationText = "MoneyAnimationText";
+inline constexpr const char* kMoneyBoostAnimationText = "MoneyBoostAnimationText";
+// The coins that fly at a payment: gold, silver, copper and plain, under "ShineEf".
+inline constexpr const char* kCoins = "ShineEf";
+inline constexpr const char* kGoldCoin = "GetGoldEf";
+inline constexpr const char* kSilverCoin = "GetSilverEf";
+inline constexpr const char* kCopperCoin = "GetCopperEf";
+inline constexpr const char* kPlainCoin = "GetCoinEf";
+
+// The tutorial's picture and its next button.
+inline constexpr const char* kTutorialMainArea = "MainArea";
+inline constexpr const char* kExplanationImage = "ExplanationImage";
+inline constexpr const char* kExplanationImagePath = "MainArea/ExplanationImage";
+inline constexpr const char* kNextImage = "NextImage";
+inline constexpr const char* kNextImageText = "Text";
+inline constexpr const char* kNextImageTextPath = "NextImage/Text";
 
 }  // namespace names::main_game

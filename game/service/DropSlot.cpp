@@ -1,4 +1,5 @@
 #include "game/service/DropSlot.h"
+#include "game/names/MainGameNames.h"
 
 #include <cstdio>
 
@@ -30,7 +31,7 @@ eng::Animator* childAnimator(eng::Object* o, const char* name) {
 }  // namespace
 
 void DropSlot::awake() {
-  headImage_ = childImage(object(), "HeadImage");
+  headImage_ = childImage(object(), names::main_game::kHeadImage);
   pointAnima_ = object()->getComponent<eng::Animator>();
 }
 
@@ -98,7 +99,7 @@ void DropSlot::onDrop(eng::PointerEventData& e) {
 
 eng::Routine DropSlot::magicCircleReproducing(float waitTime) {
   playEffect("MAGIC_CHANR_SE");
-  eng::Ref<eng::Animator> circle = childAnimator(object(), "DropAnima");
+  eng::Ref<eng::Animator> circle = childAnimator(object(), names::main_game::kDropAnima);
   if (circle) {
     circle->setEnabled(true);
     circle->restartCurrent();
@@ -115,15 +116,15 @@ eng::Routine DropSlot::serviceReproducing(float waitTime) {
   if (s == 4) winOrLoss = 1;
 
   if (winOrLoss == 2) {
-    upsetImage_ = childImage(object(), "UpsetAnima");
+    upsetImage_ = childImage(object(), names::main_game::kUpsetAnima);
     if (upsetImage_) upsetImage_->setEnabled(true);
     co_return;
   }
   if (winOrLoss != 1) co_return;
 
-  serviceImage_ = childImage(object(), "ServiceAnima");
+  serviceImage_ = childImage(object(), names::main_game::kServiceAnima);
   if (serviceImage_) serviceImage_->setEnabled(true);
-  serviceAnima_ = childAnimator(object(), "ServiceAnima");
+  serviceAnima_ = childAnimator(object(), names::main_game::kServiceAnima);
   if (serviceAnima_) serviceAnima_->restartCurrent();
   co_await eng::WaitForSeconds{waitTime};
   if (serviceAnima_) serviceAnima_->setEnabled(true);
@@ -131,7 +132,7 @@ eng::Routine DropSlot::serviceReproducing(float waitTime) {
 
 eng::Routine DropSlot::succbusAnimationReproducing(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
-  eng::Object* holder = object()->find("AnimaSuccubusList");
+  eng::Object* holder = object()->find(names::main_game::kAnimaSuccubusList);
   auto* anime = holder ? holder->getComponent<SuccubusFigures>() : nullptr;
   if (!anime || !succubusParam) co_return;
   succubusList_ = anime->succubusAnimeList;

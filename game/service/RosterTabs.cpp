@@ -1,4 +1,5 @@
 #include "game/service/RosterTabs.h"
+#include "game/names/MainGameNames.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -15,7 +16,7 @@ void setShown(const eng::ObjectRef& o, bool shown) {
 // The slot's cover while she serves, and whether her slot takes the pointer (the cover itself
 // lets the pointer through, so a covered slot cannot be pressed at all).
 void setMasked(RosterSlot& slot, bool masked) {
-  if (eng::Object* mask = slot.object()->find("mask"))
+  if (eng::Object* mask = slot.object()->find(names::main_game::kSlotMask))
     if (auto* img = mask->getComponent<eng::Image>()) img->setEnabled(masked);
   if (auto* img = slot.object()->getComponent<eng::Image>()) img->raycastTarget = !masked;
 }
@@ -28,12 +29,12 @@ bool RosterTabs::shownOnPage(const MasterData::Param& p, int dex) {
 
 void RosterTabs::awake() {
   eng::Runtime& rt = runtime();
-  noBottomTab_ = rt.find("NoBottomTab");
-  fireBottomTab_ = rt.find("FireBottomTab");
-  windBottomTab_ = rt.find("WindBottomTab");
-  waterBottomTab_ = rt.find("WaterBottomTab");
-  otherBottomTab_ = rt.find("OtherBottomTab");
-  slotOriginal_ = rt.find("Slot");
+  noBottomTab_ = rt.find(names::main_game::kNoBottomTab);
+  fireBottomTab_ = rt.find(names::main_game::kFireBottomTab);
+  windBottomTab_ = rt.find(names::main_game::kWindBottomTab);
+  waterBottomTab_ = rt.find(names::main_game::kWaterBottomTab);
+  otherBottomTab_ = rt.find(names::main_game::kOtherBottomTab);
+  slotOriginal_ = rt.find(names::main_game::kSlot);
   setBottomSlot();
 }
 
@@ -48,7 +49,7 @@ void RosterTabs::onEnable() {
 void RosterTabs::setBottomSlot() {
   eng::Runtime& rt = runtime();
   setShown(slotOriginal_, true);
-  if (rt.find("BottomSlot/Slot(Clone)")) {
+  if (rt.find(names::main_game::kSlotClonePath)) {
     for (auto& slot : succubusAttributeLsit_)
       if (slot) {
         slot->object()->setActive(true);
@@ -57,8 +58,8 @@ void RosterTabs::setBottomSlot() {
   }
   succubusAttributeLsit_.clear();
   pageIndex_ = 0;
-  eng::Object* original = rt.find("Slot");
-  eng::Object* container = rt.find("BottomArea/BottomSlot");
+  eng::Object* original = rt.find(names::main_game::kSlot);
+  eng::Object* container = rt.find(names::main_game::kBottomSlotPath);
   if (original && container && floor) {
     for (MasterData::Param* row : floor->joinedSuccubi()) {
       eng::Object* clone = rt.instantiate(*original, container, false);

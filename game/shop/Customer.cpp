@@ -1,4 +1,5 @@
 #include "game/shop/Customer.h"
+#include "game/names/MainGameNames.h"
 
 #include <cstdio>
 
@@ -62,14 +63,14 @@ void Customer::playEffect(const std::string& key) {
 
 void Customer::setGuestInitial(MasterData::Param* customerdata) {
   eng::Object* self = object();
-  getMoneyObj_ = self->find("GetMoneyAnimation");
+  getMoneyObj_ = self->find(names::main_game::kGetMoneyAnimation);
   setShown(getMoneyObj_, false);
   customerParam = customerdata;
   if (!customerParam) return;
   const MasterData::Param& row = *customerParam;
 
-  setText(self->find("NmaeArea/NameText"), row.name + "Lv." + std::to_string(row.cost));
-  if (eng::Object* icon = self->find("NmaeArea/AttributeImage"))
+  setText(self->find(names::main_game::kNameTextPath), row.name + "Lv." + std::to_string(row.cost));
+  if (eng::Object* icon = self->find(names::main_game::kAttributeImagePath))
     if (auto* img = icon->getComponent<eng::Image>()) {
       if (row.attribute >= 0 && row.attribute < int(adventurerAttribute.size()))
         img->sprite = adventurerAttribute[row.attribute];
@@ -78,15 +79,15 @@ void Customer::setGuestInitial(MasterData::Param* customerdata) {
                      row.attribute);
     }
 
-  staminaText_ = self->find("StaminaText");
+  staminaText_ = self->find(names::main_game::kStaminaText);
   setText(staminaText_.get(),
           std::to_string(row.stamina_now) + " / " + std::to_string(row.stamina_now));
-  staminaBar_ = self->find("StaminaBar");
+  staminaBar_ = self->find(names::main_game::kStaminaBar);
 
-  collectionIconObj_ = self->find("RecoveryIcon");
+  collectionIconObj_ = self->find(names::main_game::kRecoveryIcon);
   setShown(collectionIconObj_, false);
 
-  if (eng::Object* holder = self->find("AnimaAdventurerList"))
+  if (eng::Object* holder = self->find(names::main_game::kAnimaAdventurerList))
     if (auto* anime = holder->getComponent<AdventurerFigures>()) {
       adventurerWalkList_ = anime->adventurerWalkAnimeList;
       adventurerSitList_ = anime->adventurerSitAnimeList;
@@ -95,11 +96,12 @@ void Customer::setGuestInitial(MasterData::Param* customerdata) {
   animeSitObj_ = cloneFigure(runtime(), adventurerSitList_, row.skill_limit, self, "seated");
   setShown(animeSitObj_, false);
 
-  coinEf_ = self->find("ShineEf");
+  coinEf_ = self->find(names::main_game::kCoins);
   setShown(coinEf_, false);
   if (coinEf_) {
-    const char* names[4] = {"GetGoldEf", "GetSilverEf", "GetCopperEf", "GetCoinEf"};
-    for (int k = 0; k < 4; ++k) coinObjList_[k] = coinEf_->find(names[k]);
+    const char* coins[4] = {names::main_game::kGoldCoin, names::main_game::kSilverCoin,
+                            names::main_game::kCopperCoin, names::main_game::kPlainCoin};
+    for (int k = 0; k < 4; ++k) coinObjList_[k] = coinEf_->find(coins[k]);
   }
 
   if (isSkillHolder) setShown(shineEffect, true);
@@ -109,8 +111,9 @@ void Customer::setGuestInitial(MasterData::Param* customerdata) {
 
 void Customer::awake() {
   eng::Runtime& rt = runtime();
-  mainCanvas_ = rt.find("MainCanvas");
-  if (eng::Object* door = rt.find("Door")) door_ = door->getComponent<eng::Image>();
+  mainCanvas_ = rt.find(names::main_game::kMainCanvas);
+  if (eng::Object* door = rt.find(names::main_game::kDoor))
+    door_ = door->getComponent<eng::Image>();
 }
 
 void Customer::onEnable() {
@@ -198,14 +201,14 @@ eng::Routine Customer::staminaSubtraction() {
   const int decreaseStamina = server_ ? server_->stamina_magnification : 0;
   nowStamina -= float(decreaseStamina);
   if (decreaseStamina > 1) {
-    timeSavingObj_ = object()->find("TimeSavingText");
+    timeSavingObj_ = object()->find(names::main_game::kTimeSavingText);
     setShown(timeSavingObj_, true);
     setText(timeSavingObj_.get(), "-" + std::to_string(decreaseStamina) + "秒時短");
   }
   nowStamina -= secondsAway_;
   inService_ = true;
 
-  eng::Object* barObj = object()->find("StaminaBar/BarImage");
+  eng::Object* barObj = object()->find(names::main_game::kStaminaBarImagePath);
   eng::Ref<eng::Image> bar = barObj ? barObj->getComponent<eng::Image>() : nullptr;
   for (bool first = true;; first = false) {
     if (!first) nowStamina -= kServiceStep;
@@ -305,11 +308,12 @@ eng::Routine Customer::collectMoney() {
 
   setShown(getMoneyObj_, true);
   if (getMoneyObj_) {
-    setText(getMoneyObj_->find("MoneyAnimationText"), "+" + std::to_string(coinCount));
+    setText(getMoneyObj_->find(names::main_game::kMoneyAnimationText),
+            "+" + std::to_string(coinCount));
     std::string boost = " ";
     if (coinCount < totalAmount_) boost = "+" + std::to_string(totalAmount_);
     if (totalAmount_ < coinCount) boost = "-" + std::to_string(totalAmount_);
-    setText(getMoneyObj_->find("MoneyBoostAnimationText"), boost);
+    setText(getMoneyObj_->find(names::main_game::kMoneyBoostAnimationText), boost);
   }
 
   co_await eng::WaitForSeconds{effTimeJump + effTimeMove};

@@ -1,4 +1,6 @@
 #include "game/shop/MainGameCtrl.h"
+#include "game/names/MainGameNames.h"
+#include "game/names/StartupNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,12 +78,12 @@ eng::Object* findBelow(eng::Object* o, std::string_view name) {
 
 void MainGameCtrl::awake() {
   eng::Runtime& rt = runtime();
-  loadingObj_ = rt.find("LoadingCanvas");
-  sideMenu_ = rt.find("SideMenu");
+  loadingObj_ = rt.find(names::startup::kLoadingCanvas);
+  sideMenu_ = rt.find(names::main_game::kSideMenu);
   menuSidebar_ = sideMenu_ ? sideMenu_->getComponent<MenuSidebar>() : nullptr;
-  stageClear_ = findAndHide(rt, "StageClearBoard");
-  skillCircle_ = findAndHide(rt, "SkillCircle");
-  maskWindow_ = findAndHide(rt, "MaskWindow");
+  stageClear_ = findAndHide(rt, names::main_game::kStageClearBoard);
+  skillCircle_ = findAndHide(rt, names::main_game::kSkillCircle);
+  maskWindow_ = findAndHide(rt, names::main_game::kMaskWindow);
   setOpenAlready();
 }
 
@@ -188,7 +190,7 @@ void MainGameCtrl::priceClearCheck() {
   stageClearFlag_ = true;
   if (!stageClear_) return;
   stageClear_->setActive(true);
-  if (eng::Object* text = findBelow(stageClear_.get(), "StageClearText"))
+  if (eng::Object* text = findBelow(stageClear_.get(), names::main_game::kStageClearText))
     if (auto* label = text->getComponent<eng::Label>())
       label->text = std::to_string(gold_) + "G\n 目標金額達成";
   if (AudioUtil* audio = AudioUtil::instance(runtime())) {
@@ -282,12 +284,12 @@ void MainGameCtrl::setOpenAlready() {
 
 void MainGameCtrl::setCustomerInfo() {
   shopTimeReset_ = int(shopTime_);
-  customerObj_ = runtime().find("CustomerIcon");
+  customerObj_ = runtime().find(names::main_game::kCustomerPattern);
   if (customerObj_) customerObj_->setActive(false);
 }
 
 void MainGameCtrl::setSofa() {
-  eng::Object* chairs = object()->find("MainField/ChairList");
+  eng::Object* chairs = object()->find(names::main_game::kChairListPath);
   if (!chairs) return;
   int n = tableCount();
   for (int i = 0; i < int(chairs->childCount()); ++i) chairs->child(i)->setActive(i < n);
@@ -321,7 +323,7 @@ void MainGameCtrl::showInService(Table& table, bool inService) {
 void MainGameCtrl::stageFrameChange() {
   int id = currentStageId();
   if (id == int(CommonFunction::StageName::opening)) return;
-  eng::Object* field = object()->find("MainField");
+  eng::Object* field = object()->find(names::main_game::kMainField);
   auto* image = field ? field->getComponent<eng::Image>() : nullptr;
   if (!image) return;
   const auto& list = ImageListData::instance()->shopBackgroundImageList;
@@ -368,7 +370,7 @@ void MainGameCtrl::staminaRecoveryCounter() {
 }
 
 void MainGameCtrl::enterShop() {
-  eng::Object* container = object()->find("MainField/Customer");
+  eng::Object* container = object()->find(names::main_game::kCustomersPath);
   if (!customerObj_ || !container) return;
   eng::Runtime& rt = runtime();
   eng::Object* clone = rt.instantiate(*customerObj_, container, false);

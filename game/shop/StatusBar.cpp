@@ -1,4 +1,5 @@
 #include "game/shop/StatusBar.h"
+#include "game/names/MainGameNames.h"
 
 #include <string>
 
@@ -63,10 +64,10 @@ eng::Routine StatusBar::scoreAnimation(long long from, long long to, float time)
 }
 
 void StatusBar::findLabels() {
-  moneyText_ = childLabel(object(), "MoneyText");
-  moneylimitText_ = childLabel(object(), "MoneylimitText");
-  staminaNameText_ = childLabel(object(), "StaminaNameText");
-  upToStaminaRecovery_ = childLabel(object(), "UpToStaminaRecovery");
+  moneyText_ = childLabel(object(), names::main_game::kMoneyText);
+  moneylimitText_ = childLabel(object(), names::main_game::kMoneyLimitText);
+  staminaNameText_ = childLabel(object(), names::main_game::kStaminaNameText);
+  upToStaminaRecovery_ = childLabel(object(), names::main_game::kUpToStaminaRecovery);
 }
 
 void StatusBar::showMoney(long long value) {

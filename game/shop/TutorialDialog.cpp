@@ -1,4 +1,5 @@
 #include "game/shop/TutorialDialog.h"
+#include "game/names/MainGameNames.h"
 
 #include <iostream>
 
@@ -7,10 +8,12 @@
 #include "game/data/UserData.h"
 
 void TutorialDialog::awake() {
-  if (eng::Object* o = object()->find("MainArea/ExplanationImage"))
+  if (eng::Object* o = object()->find(names::main_game::kExplanationImagePath))
     displayImage_ = o->getComponent<eng::Image>();
-  if (eng::Object* o = object()->find("NextImage")) nextImage_ = o->getComponent<eng::Image>();
-  if (eng::Object* o = object()->find("NextImage/Text")) nextText_ = o->getComponent<eng::Label>();
+  if (eng::Object* o = object()->find(names::main_game::kNextImage))
+    nextImage_ = o->getComponent<eng::Image>();
+  if (eng::Object* o = object()->find(names::main_game::kNextImageTextPath))
+    nextText_ = o->getComponent<eng::Label>();
   // Tutorials 4 to 6 are never shown; their places hold the first tutorial.
   tutorialList_ = {tutorialImage1, tutorialImage2, tutorialImage3, tutorialImage4, tutorialImage1,
                    tutorialImage1, tutorialImage1, tutorialImage7, tutorialImage8};
