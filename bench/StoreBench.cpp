@@ -84,7 +84,7 @@ BENCHMARK(bmSaveOne<&UserData::setBonus>)->Name("BM_SetBonus")->Unit(benchmark::
 
 void bmGetloadAll(benchmark::State& state) {
   UserData* u = world().store;
-  for (auto _ : state) u->getload();
+  for (auto _ : state) u->loadAll();
 }
 BENCHMARK(bmGetloadAll)->Unit(benchmark::kMillisecond);
 

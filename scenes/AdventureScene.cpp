@@ -112,7 +112,7 @@ void buildAdventureScene(eng::Scene& s) {
   eng::Object* cover = loadingCover(s, "StoryLoading");
 
   auto* ctrl = root->addComponent<AdventureCtrl>();
-  ctrl->googlAds = ads;
+  ctrl->storyBanner = ads;
   ctrl->tachieForConversation = standingPictures();
   ctrl->backgroundImage = backgrounds();
   ctrl->loadingObj = cover;

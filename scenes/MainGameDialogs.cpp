@@ -52,12 +52,12 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
   auto* dialog = root->addComponent<NewAdventurerDialog>();
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newCharacterController();
-  dialog->profleInAnima = anim;
-  dialog->profleOutAnima = anim;
+  dialog->profileInAnima = anim;
+  dialog->profileOutAnima = anim;
 
   eng::Object* panel = image(root, "Panel", "Sprites/Dialog/NewAdventurer", {940, 1080})->object();
   panel->setAnchoredPosition({1300, 0});
-  dialog->titelText = title(panel, "TitelText", "新しい冒険者が現れました", {0, 466}, 46);
+  dialog->titleText = title(panel, "TitelText", "新しい冒険者が現れました", {0, 466}, 46);
   dialog->profileImage = image(panel, "ProfileImage", "", {480, 600}, {0, 70});
   dialog->profileImage->raycastTarget = false;
   eng::Label* name = label(panel, "NameText", "", {820, 70}, {0, -296}, 52, kInkBrown);
@@ -86,7 +86,7 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   auto* anim = root->addComponent<eng::Animator>();
   anim->controller = newSuccubusController();
   dialog->newSuccubusIn = anim;
-  dialog->profleOutAnima = anim;
+  dialog->profileOutAnima = anim;
 
   // Everything grows in and out together; at rest it is squeezed to nothing.
   eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, 40});

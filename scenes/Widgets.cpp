@@ -158,8 +158,8 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
   black->drawWithoutSprite = true;
   black->color = eng::Color::black();
   auto* cover = root->addComponent<CoverUI>();
-  cover->loadRogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
-  cover->loadRogo->raycastTarget = false;  // the black image decides what the cover blocks
+  cover->loadLogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
+  cover->loadLogo->raycastTarget = false;  // the black image decides what the cover blocks
   cover->loadingText =
       label(root, startup::kLoadingText, "Now Loading...", {700, 90}, {0, -190}, 46);
   cover->loadingText->outline = kOutlinePurple;

@@ -77,8 +77,8 @@ void giveReward(eng::Runtime& rt) {
 void AdBonusDialog::initialization() {
   UserData* ud = UserData::instance();
   if (!ud) return;
-  bounusData = nullptr;
-  nextBounsData = nullptr;
+  bonusData = nullptr;
+  nextBonusData = nullptr;
   // No rows at all reads as every row claimed.
   if (ud->bonus.empty()) complete = true;
   for (std::size_t i = 0; i < ud->bonus.size(); ++i) {
@@ -87,20 +87,20 @@ void AdBonusDialog::initialization() {
       complete = true;
       continue;
     }
-    bounusData = &row;
-    nextBounsData = i + 1 < ud->bonus.size() ? &ud->bonus[i + 1] : nullptr;
+    bonusData = &row;
+    nextBonusData = i + 1 < ud->bonus.size() ? &ud->bonus[i + 1] : nullptr;
     complete = false;
     break;
   }
 
-  if (!bounusData && complete) {
+  if (!bonusData && complete) {
     setText(adTimes, "いっぱい見ました回");
     setText(bonusText, "最大スタミナ全回復\n最大スタミナ1増加");
-  } else if (bounusData) {
-    setText(adTimes, std::to_string(bounusData->id) + "回目 BONUS");
-    setText(bonusText, bonusLines(*bounusData));
+  } else if (bonusData) {
+    setText(adTimes, std::to_string(bonusData->id) + "回目 BONUS");
+    setText(bonusText, bonusLines(*bonusData));
     // The last row has no bonus after it: the line stays empty.
-    setText(nextBonusText, nextBounsData ? bonusLines(*nextBounsData) : std::string());
+    setText(nextBonusText, nextBonusData ? bonusLines(*nextBonusData) : std::string());
   }
   isClosed = false;
   if (slideAnima) slideAnima->play("ProfileIn");

@@ -27,8 +27,8 @@ class AdBonusDialog : public eng::ComponentT<AdBonusDialog> {
   // The floor it holds while it is up.
   eng::Ref<ShopFloor> floor;
 
-  MasterData::Param* bounusData = nullptr;
-  MasterData::Param* nextBounsData = nullptr;
+  MasterData::Param* bonusData = nullptr;
+  MasterData::Param* nextBonusData = nullptr;
   bool complete = false;
 
   // True from "ProfileOut" until the next opening; the floor stays on hold while false.

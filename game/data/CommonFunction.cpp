@@ -20,7 +20,7 @@ std::vector<MasterData::Param*> opened(std::vector<MasterData::Param>* rows) {
 }
 }  // namespace
 
-void CommonFunction::strtUpCommonFunction() {
+void CommonFunction::startUpCommonFunction() {
   if (!instance_) instance_ = this;
 }
 

@@ -37,7 +37,7 @@ class CommonFunction : public eng::ComponentT<CommonFunction> {
   std::string whereFromAdventureWithIs;
   bool doNotMove = false;
 
-  void strtUpCommonFunction();
+  void startUpCommonFunction();
 
   // --- scene moves; their routines run here, on the kept-alive object, and so outlive the
   // scenes that start them ---

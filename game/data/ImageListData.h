@@ -23,7 +23,7 @@ class ImageListData : public eng::ComponentT<ImageListData> {
   std::vector<std::string> shopBackgroundImageList;
   std::vector<std::string> tableStateList;
 
-  void strtUpImageListData() {
+  void startUpImageListData() {
     if (!instance_) instance_ = this;
   }
 

@@ -26,8 +26,8 @@ void Startup::awake() {
   setImageListData = managerOn<ImageListData>(rt, names::startup::kImageListManager);
 
   setUserData->startUpUserData();
-  setCommonFunction->strtUpCommonFunction();
-  setImageListData->strtUpImageListData();
+  setCommonFunction->startUpCommonFunction();
+  setImageListData->startUpImageListData();
 
   // The managers sit below this object and survive with it.
   rt.dontDestroyOnLoad(object());

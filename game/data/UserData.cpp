@@ -76,7 +76,7 @@ void UserData::startUpUserData() {
       Slot sl = slot(t);
       sl.live.assign(sl.authored ? sl.authored->param.size() : 0, MasterData::Param{});
     }
-    getload();
+    loadAll();
     return;
   }
   for (DataType t : kAllTypes) {
@@ -86,7 +86,7 @@ void UserData::startUpUserData() {
   setSave();
 }
 
-void UserData::getload() {
+void UserData::loadAll() {
   const eng::PrefsStore& s = store();
   for (DataType t : kAllTypes) {
     auto [rows, a] = slot(t);
@@ -139,7 +139,7 @@ void UserData::setBonus() {
 void UserData::onApplicationPause(bool paused) {
   int now = static_cast<int>(runtime().realtimeSinceStartup());
   if (paused)
-    autGround_ = now;
+    backgroundSince_ = now;
   else
-    timeInGround = now - autGround_;
+    timeInGround = now - backgroundSince_;
 }

@@ -28,7 +28,7 @@ class UserData : public eng::ComponentT<UserData> {
   int timeInGround = 0;
 
   void startUpUserData();
-  void getload();
+  void loadAll();
   void setSave();
   void setSavePlayer();
   void setSaveSuccubus();
@@ -50,5 +50,5 @@ class UserData : public eng::ComponentT<UserData> {
   eng::PrefsStore& store() const;
   void saveTable(DataType t);
 
-  int autGround_ = 0;
+  int backgroundSince_ = 0;
 };

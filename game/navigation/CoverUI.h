@@ -10,10 +10,10 @@ class CoverUI : public eng::ComponentT<CoverUI> {
  public:
   // A fade takes this fraction of the duration asked for, so it is over before the caller's
   // wait of the full duration ends.
-  float mBuffRate = 0.95f;
-  eng::Ref<eng::Image> mImage;  // the cover picture on this object, looked up at creation
+  float fadeRate = 0.95f;
+  eng::Ref<eng::Image> coverImage;  // the cover picture on this object, looked up at creation
   eng::Ref<eng::Label> loadingText;
-  eng::Ref<eng::Image> loadRogo;
+  eng::Ref<eng::Image> loadLogo;
 
   void awake() override;
 

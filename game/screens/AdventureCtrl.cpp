@@ -89,7 +89,7 @@ void AdventureCtrl::start() {
     return;
   }
   conversationReload();
-  checkBgmse();
+  checkBgmSe();
 }
 
 void AdventureCtrl::update() {
@@ -107,7 +107,7 @@ void AdventureCtrl::playListAcquisition() {
 void AdventureCtrl::conversationReload() {
   if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
   const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
-  checkBgmse();
+  checkBgmSe();
 
   // The pose that speaks is lit and shows the speaker; a pose spoken over is dimmed and keeps
   // its picture; −1 takes it away; anything else leaves it as it is.
@@ -158,7 +158,7 @@ void AdventureCtrl::conversationReload() {
   }
 }
 
-void AdventureCtrl::checkBgmse() {
+void AdventureCtrl::checkBgmSe() {
   if (talkCount < 0 || talkCount >= int(storyDetaList.size())) return;
   const MasterData::Param& line = *storyDetaList[std::size_t(talkCount)];
   AudioUtil* audio = AudioUtil::instance(runtime());
@@ -219,7 +219,7 @@ void AdventureCtrl::buttonRemoveScene() {
 void AdventureCtrl::returnScene() {
   if (returning_) return;
   returning_ = true;
-  if (googlAds) googlAds->bannerEnd();
+  if (storyBanner) storyBanner->bannerEnd();
   if (eng::Object* cover = loadingObj.get()) {
     cover->setActive(true);
     if (auto* ui = cover->getComponent<CoverUI>()) ui->fadeOut(0.5f);

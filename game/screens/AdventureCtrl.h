@@ -18,7 +18,7 @@
 
 class AdventureCtrl : public eng::ComponentT<AdventureCtrl> {
  public:
-  eng::Ref<StoryBanner> googlAds;
+  eng::Ref<StoryBanner> storyBanner;
   int reproducingEventId = 0;
   eng::Ref<eng::Label> adventureName;
   // Standing pictures by a line's number1 (0: nobody, empty key).
@@ -49,7 +49,7 @@ class AdventureCtrl : public eng::ComponentT<AdventureCtrl> {
  private:
   void playListAcquisition();
   void conversationReload();
-  void checkBgmse();
+  void checkBgmSe();
   void arrowUpdate();
   void returnScene();
   void stageReleasing();

@@ -61,11 +61,11 @@ void Customer::playEffect(const std::string& key) {
   AudioUtil::playEffect(runtime(), key, seVolume());
 }
 
-void Customer::setGuestInitial(MasterData::Param* customerdata) {
+void Customer::setGuestInitial(MasterData::Param* customerData) {
   eng::Object* self = object();
   getMoneyObj_ = self->find(names::main_game::kGetMoneyAnimation);
   setShown(getMoneyObj_, false);
-  customerParam = customerdata;
+  customerParam = customerData;
   if (!customerParam) return;
   const MasterData::Param& row = *customerParam;
 

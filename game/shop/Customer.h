@@ -38,7 +38,7 @@ class Customer : public eng::ComponentT<Customer> {
   std::vector<std::string> adventurerAttribute;
 
   // Labels, icons and figures; runs while the clone is still inactive.
-  void setGuestInitial(MasterData::Param* customerdata);
+  void setGuestInitial(MasterData::Param* customerData);
   // The walk from the door to the table whose drop slot is tableObj, at local position endPos.
   void moveCustomer(eng::Vec3 endPos, eng::Object* tableObj);
   // Service starts at the table with `succubus` and the table's buffs: the countdown runs.

@@ -29,12 +29,12 @@ const char* attributeName(int attribute) {
 void NewAdventurerDialog::newCharacterInitialization(MasterData::Param& param) {
   isClosed = false;
   closingFlag_ = false;
-  if (profleInAnima) profleInAnima->play("ProfileIn", 0, 0.0f);
+  if (profileInAnima) profileInAnima->play("ProfileIn", 0, 0.0f);
   characterData_ = &param;
   braveImageList_ = ImageListData::instance()->braveImageList;
 
-  if (titelText)
-    titelText->text =
+  if (titleText)
+    titleText->text =
         param.money <= 0 ? "サキュバスが仲間になりました" : "新しい冒険者が現れました";
   if (nameText) nameText->text = param.name;
   if (attributeText)
@@ -67,7 +67,7 @@ void NewAdventurerDialog::closeSlideOut() {
   for (int i = 0; i < cost && i < int(starObj.size()); ++i)
     if (starObj[i]) starObj[i]->setActive(false);
   isClosed = true;
-  if (profleOutAnima) profleOutAnima->play("ProfileOut", 0, 0.0f);
+  if (profileOutAnima) profileOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
 bool NewAdventurerDialog::receive(const std::string& message) {

@@ -16,12 +16,12 @@
 
 class NewAdventurerDialog : public eng::ComponentT<NewAdventurerDialog> {
  public:
-  eng::Ref<eng::Label> titelText;
+  eng::Ref<eng::Label> titleText;
   eng::Ref<eng::Label> nameText;
   eng::Ref<eng::Label> attributeText;
   eng::Ref<eng::Image> profileImage;
-  eng::Ref<eng::Animator> profleInAnima;   // state "ProfileIn"
-  eng::Ref<eng::Animator> profleOutAnima;  // state "ProfileOut"
+  eng::Ref<eng::Animator> profileInAnima;   // state "ProfileIn"
+  eng::Ref<eng::Animator> profileOutAnima;  // state "ProfileOut"
   // The level stars, one per level.
   std::vector<eng::ObjectRef> starObj;
   // False until the shop controller sets it on its first frame.

@@ -47,7 +47,7 @@ void NewSuccubusDialog::startEffect() {
 void NewSuccubusDialog::closeSlideOut() {
   if (!closingFlag_) return;
   startRoutine(closed());
-  if (profleOutAnima) profleOutAnima->play("ProfileOut", 0, 0.0f);
+  if (profileOutAnima) profileOutAnima->play("ProfileOut", 0, 0.0f);
 }
 
 bool NewSuccubusDialog::receive(const std::string& message) {

@@ -19,8 +19,8 @@ class NewSuccubusDialog : public eng::ComponentT<NewSuccubusDialog> {
   eng::Ref<eng::Label> succubusName;
   eng::Ref<eng::Image> tachieImage;
   bool isClosed = true;
-  eng::Ref<eng::Animator> newSuccubusIn;   // state "NewSuccubusIn"
-  eng::Ref<eng::Animator> profleOutAnima;  // state "ProfileOut"
+  eng::Ref<eng::Animator> newSuccubusIn;    // state "NewSuccubusIn"
+  eng::Ref<eng::Animator> profileOutAnima;  // state "ProfileOut"
   eng::ObjectRef particleSuccubus;
 
   // Opens the dialog for the succubus row `newSuccubus` (a live row).

@@ -53,7 +53,7 @@ void AudioUtil::play(const std::string& key, AudioType audioType, eng::Object* o
 void AudioUtil::playSe(const std::string& key, eng::Object* obj, bool is3d, bool isLoop) {
   eng::Object* target = obj ? obj : object();
   AudioData* entry = nullptr;
-  for (AudioData& d : audioDataLst_)
+  for (AudioData& d : clips_)
     if (d.key == key && d.audioType == AudioType::SE && d.targetObj.get() == target) {
       entry = &d;
       break;
@@ -64,9 +64,9 @@ void AudioUtil::playSe(const std::string& key, eng::Object* obj, bool is3d, bool
     source->clip = std::move(clip);
     source->spatialBlend = is3d ? 1.0f : 0.0f;
     source->loop = isLoop;
-    source->outputGroup = seMixerGroupe_;
-    audioDataLst_.push_back({key, eng::ObjectRef(target), AudioType::SE, source});
-    entry = &audioDataLst_.back();
+    source->outputGroup = seMixerGroup_;
+    clips_.push_back({key, eng::ObjectRef(target), AudioType::SE, source});
+    entry = &clips_.back();
   }
   if (eng::AudioSource* s = entry->source.get()) s->play();
 }
@@ -78,17 +78,17 @@ void AudioUtil::playBgm(const std::string& key) {
   eng::AudioSource* source = musicSource();
   source->clip = std::move(clip);
   source->loop = true;
-  source->outputGroup = bgmMixerGroupe_;
+  source->outputGroup = bgmMixerGroup_;
   bool listed = false;
-  for (const AudioData& d : audioDataLst_)
+  for (const AudioData& d : clips_)
     if (d.key == key && d.audioType == AudioType::BGM) listed = true;
-  if (!listed) audioDataLst_.push_back({key, nullptr, AudioType::BGM, source});
+  if (!listed) clips_.push_back({key, nullptr, AudioType::BGM, source});
   source->play();
   nowPlayBgmKey_ = key;
 }
 
 void AudioUtil::stop(const std::string& key, AudioType audioType) {
-  for (AudioData& d : audioDataLst_)
+  for (AudioData& d : clips_)
     if (d.key == key && d.audioType == audioType) {
       if (eng::AudioSource* s = d.source.get()) s->stop();
       return;
@@ -97,7 +97,7 @@ void AudioUtil::stop(const std::string& key, AudioType audioType) {
 
 void AudioUtil::clear() {
   // Sources are neither stopped nor removed: the music plays on.
-  if (!audioDataLst_.empty()) audioDataLst_.clear();
+  if (!clips_.empty()) clips_.clear();
 }
 
 namespace {
@@ -132,13 +132,13 @@ void AudioUtil::setBgmVolume(float volume) {
 
 void AudioUtil::init() {
   loadMixer();
-  if (!seMixerGroupe_) {
+  if (!seMixerGroup_) {
     auto groups = mixer_->findMatchingGroups("SE");
-    if (!groups.empty()) seMixerGroupe_ = groups.front();
+    if (!groups.empty()) seMixerGroup_ = groups.front();
   }
-  if (!bgmMixerGroupe_) {
+  if (!bgmMixerGroup_) {
     auto groups = mixer_->findMatchingGroups("BGM");
-    if (!groups.empty()) bgmMixerGroupe_ = groups.front();
+    if (!groups.empty()) bgmMixerGroup_ = groups.front();
   }
 }
 

@@ -58,7 +58,7 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   void init();
 
   // Read-only views for screens and tests.
-  const std::vector<AudioData>& audioDataList() const { return audioDataLst_; }
+  const std::vector<AudioData>& audioDataList() const { return clips_; }
   const std::string& nowPlayBgmKey() const { return nowPlayBgmKey_; }
   const std::shared_ptr<eng::AudioMixer>& mixer() const { return mixer_; }
   eng::AudioSource* musicSource();
@@ -70,9 +70,9 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   void loadMixer();
 
   std::shared_ptr<eng::AudioMixer> mixer_;
-  std::shared_ptr<eng::AudioMixerGroup> seMixerGroupe_;
-  std::shared_ptr<eng::AudioMixerGroup> bgmMixerGroupe_;
-  std::vector<AudioData> audioDataLst_;
+  std::shared_ptr<eng::AudioMixerGroup> seMixerGroup_;
+  std::shared_ptr<eng::AudioMixerGroup> bgmMixerGroup_;
+  std::vector<AudioData> clips_;
   std::string nowPlayBgmKey_;
   eng::Ref<eng::AudioSource> bgmSource_;
 };

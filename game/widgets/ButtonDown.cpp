@@ -25,6 +25,6 @@ void ButtonDown::awake() {
 void ButtonDown::buttonPush() {
   if (seSetting != SE::NONE)
     AudioUtil::playEffect(runtime(), seKey(seSetting), float(playerrow::effectsAttenuation()));
-  if (!isbuttonAnimation && buttonPushAnimation_ && object()->activeInHierarchy())
+  if (!isButtonAnimation && buttonPushAnimation_ && object()->activeInHierarchy())
     buttonPushAnimation_->play("Push@Up");
 }

@@ -12,7 +12,7 @@ class ButtonDown : public eng::ComponentT<ButtonDown> {
   enum class SE { OK_SE = 0, NG_SE = 1, CLOSE_SE = 2, NONE = 3 };
   static const char* seKey(SE se);
 
-  bool isbuttonAnimation = false;  // true: no press animation
+  bool isButtonAnimation = false;  // true: no press animation
   SE seSetting = SE::OK_SE;
 
   void awake() override;

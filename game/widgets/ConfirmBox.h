@@ -12,7 +12,7 @@
 class ConfirmBox : public eng::ComponentT<ConfirmBox> {
  public:
   // True for the decision button, false for the close button.
-  using EndCallback = std::function<void(bool inbCancel)>;
+  using EndCallback = std::function<void(bool accepted)>;
 
   EndCallback endCallback;  // set by the creator before the player can press a button
   std::optional<std::string> textTitle;

@@ -56,7 +56,7 @@ struct OpenedListFixture : ::testing::Test {
     rt.loadSceneAsync("s");
     rt.step(1.0f / 60);
     store->startUpUserData();
-    common->strtUpCommonFunction();
+    common->startUpCommonFunction();
   }
 };
 

@@ -166,9 +166,9 @@ TEST_F(DialogBoxTest, ConfirmationAnswersOncePerPressAndWaitsForItsCaller) {
   std::vector<bool> answers;
   bool destroyOnYes = false;
   d->getComponent<ConfirmBox>()->textMain = "強化しますか？";
-  d->getComponent<ConfirmBox>()->endCallback = [&](bool inbCancel) {
-    answers.push_back(inbCancel);
-    if (inbCancel && destroyOnYes) ref->destroy();
+  d->getComponent<ConfirmBox>()->endCallback = [&](bool accepted) {
+    answers.push_back(accepted);
+    if (accepted && destroyOnYes) ref->destroy();
   };
   w.step();
 

@@ -53,8 +53,8 @@ struct CoverUITest : ::testing::Test, testsupport::EngineWorld {
 };
 
 TEST_F(CoverUITest, HiddenWhenCreated) {
-  EXPECT_FLOAT_EQ(cover->mBuffRate, 0.95f);
-  EXPECT_EQ(cover->mImage.get(), image);
+  EXPECT_FLOAT_EQ(cover->fadeRate, 0.95f);
+  EXPECT_EQ(cover->coverImage.get(), image);
   EXPECT_FALSE(image->enabled());
   EXPECT_FALSE(text->enabled());
   EXPECT_FALSE(logo->enabled());

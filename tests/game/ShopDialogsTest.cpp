@@ -82,7 +82,7 @@ TEST(ShopDialogsNewAdventurer, TitleAttributeNameAndPictureFollowTheRow) {
     MasterData::Param row = adventurer(4, c.money, c.attribute, 1);
     dialog->newCharacterInitialization(row);
     EXPECT_FALSE(dialog->isClosed);
-    EXPECT_EQ(dialog->titelText->text, c.title);
+    EXPECT_EQ(dialog->titleText->text, c.title);
     EXPECT_EQ(dialog->nameText->text, "テスト冒険者");
     // An unknown attribute leaves the label as it was.
     EXPECT_EQ(dialog->attributeText->text, c.attributeText ? c.attributeText : last);
@@ -116,7 +116,7 @@ TEST(ShopDialogsNewAdventurer, StarsComeOneByOneAndCloseOnlyAfterTheEntry) {
   shop.tap(close);
   EXPECT_TRUE(dialog->isClosed) << "at once";
   EXPECT_EQ(shop.starsShown(), 0);
-  EXPECT_TRUE(dialog->profleOutAnima->isInState("ProfileOut"));
+  EXPECT_TRUE(dialog->profileOutAnima->isInState("ProfileOut"));
 }
 
 TEST(ShopDialogsNewAdventurer, ClosedBeforeAllStarsCameNoneAppearLater) {

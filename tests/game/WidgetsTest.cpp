@@ -129,7 +129,7 @@ TEST_F(WidgetsPressTest, PressPlaysItsSoundAndItsAnimation) {
   struct Case {
     const char* name;
     ButtonDown::SE se;
-    bool isbuttonAnimation;
+    bool isButtonAnimation;
     bool withAnimator;
     bool deactivate;
     const char* sound;  // nullptr: none
@@ -154,7 +154,7 @@ TEST_F(WidgetsPressTest, PressPlaysItsSoundAndItsAnimation) {
     }
     auto* down = o->addComponent<ButtonDown>();
     down->seSetting = c.se;
-    down->isbuttonAnimation = c.isbuttonAnimation;
+    down->isButtonAnimation = c.isButtonAnimation;
     w.step();
     if (c.deactivate) o->setActive(false);
     // Earlier cases left their sources behind: count the (re)starts this press makes.
