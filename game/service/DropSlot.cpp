@@ -93,7 +93,7 @@ void DropSlot::onDrop(eng::PointerEventData& e) {
 
   startRoutine(magicCircleReproducing(2.5f));
   startRoutine(serviceReproducing(2.5f));
-  startRoutine(succbusAnimationReproducing(1.0f));
+  startRoutine(succubusAnimationReproducing(1.0f));
   startRoutine(staminaConsumption(1.0f));
 }
 
@@ -130,7 +130,7 @@ eng::Routine DropSlot::serviceReproducing(float waitTime) {
   if (serviceAnima_) serviceAnima_->setEnabled(true);
 }
 
-eng::Routine DropSlot::succbusAnimationReproducing(float waitTime) {
+eng::Routine DropSlot::succubusAnimationReproducing(float waitTime) {
   co_await eng::WaitForSeconds{waitTime};
   eng::Object* holder = object()->find(names::main_game::kAnimaSuccubusList);
   auto* anime = holder ? holder->getComponent<SuccubusFigures>() : nullptr;

@@ -51,7 +51,7 @@ class DropSlot : public eng::ComponentT<DropSlot>,
   int reservedStamina() const;
   eng::Routine magicCircleReproducing(float waitTime);
   eng::Routine serviceReproducing(float waitTime);
-  eng::Routine succbusAnimationReproducing(float waitTime);
+  eng::Routine succubusAnimationReproducing(float waitTime);
   eng::Routine staminaConsumption(float waitTime);
   void playEffect(const std::string& key);
 

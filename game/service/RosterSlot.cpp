@@ -27,7 +27,7 @@ void RosterSlot::awake() {
 }
 
 void RosterSlot::setImage() {
-  canvasTran_ = object();
+  dragParent_ = object();
   if (!succubusParam) return;
   auto* img = object()->getComponent<eng::Image>();
   if (!img) return;
@@ -54,7 +54,7 @@ void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
   endDrag = false;
   AudioUtil::playEffect(runtime(), "PUN_SE", float(playerrow::effectsAttenuation()));
 
-  eng::Object* parent = canvasTran_ ? canvasTran_.get() : object();
+  eng::Object* parent = dragParent_ ? dragParent_.get() : object();
   eng::Object* icon = parent->createChild("IconObject");
   icon->setAnchoredPosition(e.position);
   rectTransform_ = icon;

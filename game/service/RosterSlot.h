@@ -38,7 +38,7 @@ class RosterSlot : public eng::ComponentT<RosterSlot>,
   eng::Object* dragIcon() const { return draggingObject_.get(); }
 
  private:
-  eng::ObjectRef canvasTran_;
+  eng::ObjectRef dragParent_;
   eng::ObjectRef rectTransform_;
   eng::ObjectRef draggingObject_;
 };

@@ -50,13 +50,13 @@ void RosterTabs::setBottomSlot() {
   eng::Runtime& rt = runtime();
   setShown(slotOriginal_, true);
   if (rt.find(names::main_game::kSlotClonePath)) {
-    for (auto& slot : succubusAttributeLsit_)
+    for (auto& slot : slots_)
       if (slot) {
         slot->object()->setActive(true);
         slot->object()->destroy();
       }
   }
-  succubusAttributeLsit_.clear();
+  slots_.clear();
   pageIndex_ = 0;
   eng::Object* original = rt.find(names::main_game::kSlot);
   eng::Object* container = rt.find(names::main_game::kBottomSlotPath);
@@ -65,7 +65,7 @@ void RosterTabs::setBottomSlot() {
       eng::Object* clone = rt.instantiate(*original, container, false);
       auto* drag = clone->getComponent<RosterSlot>();
       if (!drag) continue;
-      succubusAttributeLsit_.push_back(drag);
+      slots_.push_back(drag);
       drag->succubusParam = row;
       drag->setImage();
     }
@@ -74,7 +74,7 @@ void RosterTabs::setBottomSlot() {
 }
 
 void RosterTabs::unitOrganizationSlotAdjustment() {
-  for (auto& slot : succubusAttributeLsit_) {
+  for (auto& slot : slots_) {
     if (!slot || !slot->succubusParam) continue;
     const MasterData::Param& p = *slot->succubusParam;
     slot->object()->setActive(p.attribute == 0 && p.skill_limit > 0);
@@ -105,14 +105,14 @@ void RosterTabs::haveAttribute(int attribute) {
 void RosterTabs::slotReset() {
   while (pageIndex_ > 0) {
     --pageIndex_;
-    for (auto& slot : succubusAttributeLsit_)
+    for (auto& slot : slots_)
       if (slot && slot->succubusParam)
         slot->object()->setActive(shownOnPage(*slot->succubusParam, pageIndex_));
   }
 }
 
 void RosterTabs::openSelectedPage(int dex) {
-  for (auto& slot : succubusAttributeLsit_)
+  for (auto& slot : slots_)
     if (slot && slot->succubusParam)
       slot->object()->setActive(shownOnPage(*slot->succubusParam, dex));
 }
@@ -141,14 +141,14 @@ void RosterTabs::pressedOtherAttributeButton() {
 void RosterTabs::bottomSlotHidden(const MasterData::Param* succubus) {
   if (!succubus) return;
   inSummoningId_ = succubus->id;
-  for (auto& slot : succubusAttributeLsit_)
+  for (auto& slot : slots_)
     if (slot && slot->succubusParam && slot->succubusParam->id == inSummoningId_)
       setMasked(*slot, true);
 }
 
 void RosterTabs::bottomSlotOpen(const MasterData::Param* succubus) {
   if (!succubus) return;
-  for (auto& slot : succubusAttributeLsit_)
+  for (auto& slot : slots_)
     if (slot && slot->succubusParam && slot->succubusParam->id == succubus->id)
       setMasked(*slot, false);
 }

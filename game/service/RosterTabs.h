@@ -29,7 +29,7 @@ class RosterTabs : public eng::ComponentT<RosterTabs> {
   void bottomSlotOpen(const MasterData::Param* succubus);
 
   // The roster's slots, in the order of the opened succubi, and the selected tab.
-  const std::vector<eng::Ref<RosterSlot>>& slots() const { return succubusAttributeLsit_; }
+  const std::vector<eng::Ref<RosterSlot>>& slots() const { return slots_; }
   int page() const { return pageIndex_; }
 
   void awake() override;
@@ -45,7 +45,7 @@ class RosterTabs : public eng::ComponentT<RosterTabs> {
   static bool shownOnPage(const MasterData::Param& p, int dex);
 
   eng::ObjectRef slotOriginal_;
-  std::vector<eng::Ref<RosterSlot>> succubusAttributeLsit_;
+  std::vector<eng::Ref<RosterSlot>> slots_;
   int pageIndex_ = 0;
   int inSummoningId_ = 0;
   eng::ObjectRef noBottomTab_;

@@ -247,8 +247,8 @@ eng::Routine Customer::collectMoney() {
   playEffect("arigatou-gozaimasu" + std::to_string(welcome));
 
   const int coinCount = customerParam ? customerParam->money : 0;
-  coinCounterLits_ = {(coinCount / 100000) % 10, (coinCount / 10000) % 10, (coinCount / 1000) % 10,
-                      (coinCount / 100) % 10};
+  coinCounts_ = {(coinCount / 100000) % 10, (coinCount / 10000) % 10, (coinCount / 1000) % 10,
+                 (coinCount / 100) % 10};
   const float effTimeJump = 1.0f;
   const float effTimeMove = 0.5f;
   playEffect("MONEY_DROP_SE");
@@ -256,7 +256,7 @@ eng::Routine Customer::collectMoney() {
   eng::Vec2 canvasMin{}, canvasMax{};
   if (mainCanvas_) mainCanvas_->worldRect(canvasMin, canvasMax);
   for (int k = 0; k < 4; ++k) {
-    for (int i = 0; i < coinCounterLits_[k]; ++i) {
+    for (int i = 0; i < coinCounts_[k]; ++i) {
       if (!coinObjList_[k]) break;
       eng::Object* coin = rt.instantiate(*coinObjList_[k], object(), false);
       const eng::Vec3 p = coin->localPosition();
@@ -327,7 +327,7 @@ void Customer::finishPayment() {
     shop->releaseTable(tableNum);
   }
   playEffect("MONEY_GET_SE");
-  coinCounterLits_ = {0, 0, 0, 0};
+  coinCounts_ = {0, 0, 0, 0};
   // Gone at the end of the frame, which frees the table for the next arrival.
   object()->destroy();
 }

@@ -47,7 +47,7 @@ class Customer : public eng::ComponentT<Customer> {
   void eventCollectionDown();
 
   // Coins of each kind for the payment under way (gold, silver, copper, plain).
-  const std::array<int, 4>& coinCounts() const { return coinCounterLits_; }
+  const std::array<int, 4>& coinCounts() const { return coinCounts_; }
 
   void awake() override;
   void onEnable() override;
@@ -83,7 +83,7 @@ class Customer : public eng::ComponentT<Customer> {
   eng::ObjectRef animeWalkObj_;
   eng::ObjectRef animeSitObj_;
   eng::ObjectRef timeSavingObj_;
-  std::array<int, 4> coinCounterLits_{};
+  std::array<int, 4> coinCounts_{};
   bool inGame_ = false;
   bool inService_ = false;
 
