@@ -7,6 +7,8 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libsqlite3-dev nlohmann-json3-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the naming check (scripts/lint.sh)
+  clang-tidy
   # window, renderer, text, sound
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-motoya-l-maruberi
