@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 
 #include "tests/support/ChildArgs.h"
 #include "tests/support/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -106,13 +106,8 @@ class Process {
 };
 
 struct BinaryTest : ::testing::Test {
-  fs::path tmp;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "succubus-bin-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    tmp = pattern;
-  }
-  void TearDown() override { fs::remove_all(tmp); }
+  testsupport::TempDir tmpDir;
+  const fs::path tmp = tmpDir.path();
 
   fs::path write(const std::string& name, const std::string& text) {
     const fs::path p = tmp / name;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/res/Resources.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -191,10 +191,6 @@ TEST(AudioMixerTest, GroupHandlesKeepTheirMixerAlive) {
 class AudioSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("succubus-audio-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Audio" / "SE");
     std::ofstream(root_ / "Audio" / "AudioMixer.json") << repoMixer();
     std::ofstream(root_ / "Audio" / "SE" / "A.wav") << "wav";
@@ -216,7 +212,6 @@ class AudioSystemTest : public ::testing::Test {
     speaker_ = w_.rt.find("Speaker");
     ASSERT_NE(speaker_, nullptr);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   AudioSystem& sys() { return w_.rt.service<AudioSystem>(); }
 
@@ -227,7 +222,8 @@ class AudioSystemTest : public ::testing::Test {
     return s;
   }
 
-  fs::path root_;
+  testsupport::TempDir tmp_;
+  fs::path root_ = tmp_.path();
   std::unique_ptr<eng::Resources> res_;
   testsupport::EngineWorld w_;
   NullAudioDevice* dev_ = nullptr;
@@ -507,8 +503,6 @@ TEST(AudioSdlDeviceTest, WithoutAnOutputTheGameRunsSilentAfterOneWarning) {
 class AudioSdlDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("succubus-sdl-audio-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     writeWav(dir_ / "blip.wav", 4410);    // 0.1 s
     writeWav(dir_ / "tune.wav", 441000);  // 10 s
     diskFile_ = std::make_unique<ScopedEnv>("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str());
@@ -521,7 +515,6 @@ class AudioSdlDiskTest : public ::testing::Test {
     device_.reset();
     driver_.reset();
     diskFile_.reset();
-    fs::remove_all(dir_);
   }
 
   eng::AudioClip load(const char* name, bool streamed) {
@@ -533,7 +526,8 @@ class AudioSdlDiskTest : public ::testing::Test {
     return clip;
   }
 
-  fs::path dir_;
+  testsupport::TempDir tmp_;
+  fs::path dir_ = tmp_.path();
   std::unique_ptr<ScopedEnv> diskFile_, driver_;
   std::unique_ptr<eng::AudioDevice> device_;
   std::string warning_;
