@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -499,6 +500,17 @@ TEST(AudioSdlDeviceTest, WithoutAnOutputTheGameRunsSilentAfterOneWarning) {
   EXPECT_EQ(err.str(), "");  // muted on purpose: nothing to warn of
 }
 
+// Checks done() every few milliseconds until it holds; false when limit passes first.
+template <class Done>
+bool waitUntil(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 // SDL's "disk" driver mixes for real into a file, so the mixer device runs without a sound card.
 class AudioSdlDiskTest : public ::testing::Test {
  protected:
@@ -524,6 +536,15 @@ class AudioSdlDiskTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(device_->load(clip, dir_ / name, error)) << error;
     return clip;
+  }
+  // Seconds of sound mixed so far: the disk driver writes it out in real time.
+  double mixedSeconds() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    std::error_code ec;
+    const auto bytes = fs::file_size(dir_ / "out.raw", ec);
+    if (ec || !Mix_QuerySpec(&rate, &format, &channels)) return 0;
+    return static_cast<double>(bytes) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
   }
 
   testsupport::TempDir tmp_;
@@ -561,7 +582,10 @@ TEST_F(AudioSdlDiskTest, EffectsAndMusicPlayStopAndPause) {
   EXPECT_TRUE(device_->isPlaying(1));  // held
   EXPECT_TRUE(device_->isPlaying(3));
   device_->play(4, blip, false, 1);  // starts held while the app is away
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Proving absence: the mixer runs on, well past the sound's 0.1 s, while it is held.
+  const double heldFrom = mixedSeconds();
+  ASSERT_TRUE(waitUntil([&] { return mixedSeconds() >= heldFrom + 0.3; }, std::chrono::seconds(10)))
+      << "the disk driver mixed under 0.3 s in 10 s";
   EXPECT_TRUE(device_->isPlaying(4)) << "a 0.1 s sound ran out while the app was away";
   device_->setPaused(false);
   EXPECT_TRUE(device_->isPlaying(4));
@@ -589,9 +613,8 @@ TEST_F(AudioSdlDiskTest, EffectsAndMusicPlayStopAndPause) {
   // A one-shot ends by itself.
   device_->play(6, blip, false, 1);
   EXPECT_TRUE(device_->isPlaying(6));
-  for (int i = 0; i < 100 && device_->isPlaying(6); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(device_->isPlaying(6));
+  EXPECT_TRUE(waitUntil([&] { return !device_->isPlaying(6); }, std::chrono::seconds(10)))
+      << "a 0.1 s one-shot still plays after 10 s";
 }
 
 }  // namespace

@@ -255,6 +255,8 @@ TEST_F(PrefsStoreTest, BrieflyBusyFileIsWaitedFor) {
   RawDb other(file_);
   other.exec("BEGIN EXCLUSIVE");
   std::thread release([&] {
+    // Not a wait for an event: the lock is held this long so that the write meets it and has to
+    // wait (well inside the store's busy timeout).
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     other.exec("ROLLBACK");
   });
