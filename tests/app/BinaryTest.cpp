@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -23,6 +23,7 @@
 
 #include "tests/support/ChildArgs.h"
 #include "tests/support/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,17 @@ std::vector<std::string> lines(const std::string& s) {
   std::istringstream in(s);
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
+}
+
+// Checks done() every few milliseconds until it holds; false when limit passes first.
+template <class Done>
+bool waitUntil(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 struct Result {
@@ -75,25 +87,32 @@ class Process {
   void signal(int sig) const { ::kill(pid_, sig); }
   std::string out() const { return readFile(outFile_); }
 
-  // Waits for the exit; a process still running after the limit is killed and reads as -1.
+  // Whether the process handles every one of sigs itself (its SigCgt mask in /proc).
+  bool catches(std::initializer_list<int> sigs) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (!line.starts_with("SigCgt:")) continue;
+      const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+      return std::all_of(sigs.begin(), sigs.end(),
+                         [&](int sig) { return ((caught >> (sig - 1)) & 1) != 0; });
+    }
+    return false;
+  }
+
+  // Waits for the exit; a process still running after the limit is killed, fails the test and
+  // reads as -1.
   Result wait(std::chrono::seconds limit = std::chrono::seconds(120)) {
     Result r;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    while (pid_ > 0) {
-      const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        pid_ = -1;
+    if (pid_ > 0) {
+      if (waitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) {
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        break;
-      }
-      if (std::chrono::steady_clock::now() > deadline) {
+      } else {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        break;
+        ADD_FAILURE() << "still running after " << limit.count() << " s; killed";
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      pid_ = -1;
     }
     r.out = readFile(outFile_);
     r.err = readFile(errFile_);
@@ -106,13 +125,8 @@ class Process {
 };
 
 struct BinaryTest : ::testing::Test {
-  fs::path tmp;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "succubus-bin-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    tmp = pattern;
-  }
-  void TearDown() override { fs::remove_all(tmp); }
+  testsupport::TempDir tmpDir;
+  const fs::path tmp = tmpDir.path();
 
   fs::path write(const std::string& name, const std::string& text) {
     const fs::path p = tmp / name;
@@ -345,11 +359,16 @@ TEST_F(BinaryTest, WithoutTheFontTheWindowDoesNotOpen) {
 
 TEST_F(BinaryTest, TheRealTimeWindowStopsCleanlyAndKeepsTheSave) {
   const fs::path data = tmp / "data";
+  // Without SDL's own handlers (which would turn the signal into a quit event), the game catches
+  // SIGTERM and SIGINT only once its real-time loop runs: that is the moment to signal.
+  auto env = kNoDisplay;
+  env["SDL_NO_SIGNAL_HANDLERS"] = "1";
   for (int sig : {SIGTERM, SIGINT}) {
-    Process p(tmp, {"--data-dir", data.string(), "--mute", "--window", "480x800"}, kNoDisplay);
+    Process p(tmp, {"--data-dir", data.string(), "--mute", "--window", "480x800"}, env);
     ASSERT_TRUE(p.started());
-    // Long enough for the window to open and start-up to hand over to the title.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto loopRuns = [&] { return p.catches({SIGTERM, SIGINT}); };
+    EXPECT_TRUE(waitUntil(loopRuns, std::chrono::seconds(20)))
+        << "the window's loop did not start within 20 s";
     p.signal(sig);
     const Result r = p.wait();
     EXPECT_EQ(r.exitCode, 0) << "signal " << sig << ": " << r.err;
@@ -367,10 +386,10 @@ TEST_F(BinaryTest, RealTimeHeadlessPrintsTheTreeOnceAndStopsOnSignals) {
     Process p(tmp, {"--headless", "--data-dir", (tmp / "data").string()}, {});
     ASSERT_TRUE(p.started());
     // The tree appears once the start-up scene has handed over; give a slow machine time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (p.out().find("TitleCanvas") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(waitUntil([&] { return p.out().find("TitleCanvas") != std::string::npos; },
+                          std::chrono::seconds(60)))
+        << "no tree within 60 s: " << p.out();
+    // Proving absence: a second print would come within these dozen frames.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     p.signal(sig);
     const Result r = p.wait();

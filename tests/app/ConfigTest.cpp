@@ -1,7 +1,6 @@
 // The --config file: every key read; each problem one warning naming file, line and key, with
 // only the value concerned falling back; ad identifiers never echoed.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "tests/support/TempDir.h"
 
 using app::parseConfig;
 
@@ -118,10 +118,8 @@ TEST(ConfigTest, AdIdentifiersAreNeverPrinted) {
 }
 
 TEST(ConfigTest, AnUnreadableFileWarnsAndGivesTheDefaults) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "succubus-config-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path dir = pattern;
+  const testsupport::TempDir tmp;
+  const std::filesystem::path dir = tmp.path();
   struct Case {
     std::filesystem::path file;
     std::string reason;
@@ -143,7 +141,6 @@ TEST(ConfigTest, AnUnreadableFileWarnsAndGivesTheDefaults) {
     EXPECT_TRUE(app::loadConfig(dir / "ok.toml", warn).serviceSkip);
     EXPECT_TRUE(contains(warn.str(), (dir / "ok.toml").string() + ":2: unknown key")) << warn.str();
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // settings.toml: the window's size and fullscreen flag between runs.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "app/WindowSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -52,9 +51,8 @@ TEST(WindowSettingsTest, GoodFilesAreReadAndBadOnesFallBackToTheDefaultsWithOneL
 }
 
 TEST(WindowSettingsTest, WhatIsSavedIsReadBackAndAFailedSaveSaysWhere) {
-  std::string pattern = (fs::temp_directory_path() / "succubus-settings-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const testsupport::TempDir tmp;
+  const fs::path dir = tmp.path();
   const fs::path file = dir / "settings.toml";
   std::ostringstream warnings;
   EXPECT_EQ(app::loadWindowSettings(file, warnings), app::WindowSettings{}) << "no file yet";
@@ -68,7 +66,6 @@ TEST(WindowSettingsTest, WhatIsSavedIsReadBackAndAFailedSaveSaysWhere) {
   const fs::path nowhere = dir / "missing" / "settings.toml";
   EXPECT_FALSE(app::saveWindowSettings(nowhere, {800, 1200, true}, why));
   EXPECT_NE(why.find(nowhere.string()), std::string::npos) << why;
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/res/Resources.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -191,10 +192,6 @@ TEST(AudioMixerTest, GroupHandlesKeepTheirMixerAlive) {
 class AudioSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("succubus-audio-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Audio" / "SE");
     std::ofstream(root_ / "Audio" / "AudioMixer.json") << repoMixer();
     std::ofstream(root_ / "Audio" / "SE" / "A.wav") << "wav";
@@ -216,7 +213,6 @@ class AudioSystemTest : public ::testing::Test {
     speaker_ = w_.rt.find("Speaker");
     ASSERT_NE(speaker_, nullptr);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   AudioSystem& sys() { return w_.rt.service<AudioSystem>(); }
 
@@ -227,7 +223,8 @@ class AudioSystemTest : public ::testing::Test {
     return s;
   }
 
-  fs::path root_;
+  testsupport::TempDir tmp_;
+  fs::path root_ = tmp_.path();
   std::unique_ptr<eng::Resources> res_;
   testsupport::EngineWorld w_;
   NullAudioDevice* dev_ = nullptr;
@@ -503,12 +500,21 @@ TEST(AudioSdlDeviceTest, WithoutAnOutputTheGameRunsSilentAfterOneWarning) {
   EXPECT_EQ(err.str(), "");  // muted on purpose: nothing to warn of
 }
 
+// Checks done() every few milliseconds until it holds; false when limit passes first.
+template <class Done>
+bool waitUntil(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 // SDL's "disk" driver mixes for real into a file, so the mixer device runs without a sound card.
 class AudioSdlDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("succubus-sdl-audio-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     writeWav(dir_ / "blip.wav", 4410);    // 0.1 s
     writeWav(dir_ / "tune.wav", 441000);  // 10 s
     diskFile_ = std::make_unique<ScopedEnv>("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str());
@@ -521,7 +527,6 @@ class AudioSdlDiskTest : public ::testing::Test {
     device_.reset();
     driver_.reset();
     diskFile_.reset();
-    fs::remove_all(dir_);
   }
 
   eng::AudioClip load(const char* name, bool streamed) {
@@ -532,8 +537,18 @@ class AudioSdlDiskTest : public ::testing::Test {
     EXPECT_TRUE(device_->load(clip, dir_ / name, error)) << error;
     return clip;
   }
+  // Seconds of sound mixed so far: the disk driver writes it out in real time.
+  double mixedSeconds() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    std::error_code ec;
+    const auto bytes = fs::file_size(dir_ / "out.raw", ec);
+    if (ec || !Mix_QuerySpec(&rate, &format, &channels)) return 0;
+    return static_cast<double>(bytes) / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  }
 
-  fs::path dir_;
+  testsupport::TempDir tmp_;
+  fs::path dir_ = tmp_.path();
   std::unique_ptr<ScopedEnv> diskFile_, driver_;
   std::unique_ptr<eng::AudioDevice> device_;
   std::string warning_;
@@ -567,7 +582,10 @@ TEST_F(AudioSdlDiskTest, EffectsAndMusicPlayStopAndPause) {
   EXPECT_TRUE(device_->isPlaying(1));  // held
   EXPECT_TRUE(device_->isPlaying(3));
   device_->play(4, blip, false, 1);  // starts held while the app is away
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Proving absence: the mixer runs on, well past the sound's 0.1 s, while it is held.
+  const double heldFrom = mixedSeconds();
+  ASSERT_TRUE(waitUntil([&] { return mixedSeconds() >= heldFrom + 0.3; }, std::chrono::seconds(10)))
+      << "the disk driver mixed under 0.3 s in 10 s";
   EXPECT_TRUE(device_->isPlaying(4)) << "a 0.1 s sound ran out while the app was away";
   device_->setPaused(false);
   EXPECT_TRUE(device_->isPlaying(4));
@@ -595,9 +613,8 @@ TEST_F(AudioSdlDiskTest, EffectsAndMusicPlayStopAndPause) {
   // A one-shot ends by itself.
   device_->play(6, blip, false, 1);
   EXPECT_TRUE(device_->isPlaying(6));
-  for (int i = 0; i < 100 && device_->isPlaying(6); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(device_->isPlaying(6));
+  EXPECT_TRUE(waitUntil([&] { return !device_->isPlaying(6); }, std::chrono::seconds(10)))
+      << "a 0.1 s one-shot still plays after 10 s";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The window itself, on SDL's offscreen video driver: events in, frames and screenshots out.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -134,9 +133,8 @@ TEST_F(WindowTest, F11TogglesFullscreen) {
 }
 
 TEST_F(WindowTest, AScreenshotIsWhatTheWindowShows) {
-  std::string pattern = (fs::temp_directory_path() / "succubus-window-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path shot = fs::path(pattern) / "w.png";
+  const testsupport::TempDir tmp;
+  const fs::path shot = tmp.path() / "w.png";
   window->present(rt);
   std::string why;
   ASSERT_TRUE(window->screenshot(rt, shot, why)) << why;
@@ -148,9 +146,8 @@ TEST_F(WindowTest, AScreenshotIsWhatTheWindowShows) {
                        [](testsupport::Rgba p) { return p.g > 200 && p.r < 20; }),
             png->width * png->height)
       << "the green canvas fills the portrait window";
-  EXPECT_FALSE(window->screenshot(rt, fs::path(pattern) / "no" / "w.png", why));
+  EXPECT_FALSE(window->screenshot(rt, tmp.path() / "no" / "w.png", why));
   EXPECT_NE(why.find("no/w.png"), std::string::npos) << why;
-  fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <limits>
 #include <thread>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -57,17 +58,9 @@ class RawDb {
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("succubus-prefs-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    file_ = dir_ / "data" / "prefs.sqlite3";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-  fs::path file_;
+  testsupport::TempDir tmp_;
+  fs::path dir_ = tmp_.path();
+  fs::path file_ = dir_ / "data" / "prefs.sqlite3";
 };
 
 // The same checks on both kinds of store.
@@ -262,6 +255,8 @@ TEST_F(PrefsStoreTest, BrieflyBusyFileIsWaitedFor) {
   RawDb other(file_);
   other.exec("BEGIN EXCLUSIVE");
   std::thread release([&] {
+    // Not a wait for an event: the lock is held this long so that the write meets it and has to
+    // wait (well inside the store's busy timeout).
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     other.exec("ROLLBACK");
   });

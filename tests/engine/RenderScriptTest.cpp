@@ -1,8 +1,6 @@
 // The script runner's screenshot command and frame hook, drawn through the offscreen renderer.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -24,14 +23,12 @@ using namespace eng;
 namespace {
 
 struct RenderScriptTest : ::testing::Test, testsupport::EngineWorld {
-  fs::path dir;
+  testsupport::TempDir tmpDir;
+  const fs::path dir = tmpDir.path();
   std::ostringstream out, err;
   sdl::Libraries libs{0};
 
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "succubus-shot-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     // A blue square in the middle, on a canvas whose width is the whole window.
     rt.registerScene("s", [](Scene& s) {
       Object* canvas = s.createRoot("Canvas");
@@ -47,7 +44,6 @@ struct RenderScriptTest : ::testing::Test, testsupport::EngineWorld {
     rt.loadSceneAsync("s");
     step();
   }
-  void TearDown() override { fs::remove_all(dir); }
   int run(const std::string& text, ScriptRunner& runner) {
     return runner.run(Script::parse(text, "t.txt"));
   }

@@ -1,8 +1,6 @@
 // The SDL renderer, offscreen: what lands on which pixels for a small scene of our own.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/Png.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -29,17 +28,15 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xffff0000, kBlue = 0xff0000ff, kWhite = 0xffffffff;
 
-// A fresh asset root with a few plain sprites, and a picture just outside it.
-fs::path makeAssets() {
-  std::string pattern = (fs::temp_directory_path() / "succubus-render-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return {};
-  const fs::path dir = fs::path(pattern) / "assets";
+// A fresh asset root in base with a few plain sprites, and a picture just outside it.
+fs::path makeAssets(const fs::path& base) {
+  const fs::path dir = base / "assets";
   const auto solid = [](std::uint32_t c) { return [c](int, int) { return c; }; };
   testsupport::writePng(dir / "Sprites/Test/Red.png", 100, 100, solid(kRed));
   testsupport::writePng(dir / "Sprites/Test/White.png", 100, 100, solid(kWhite));
   testsupport::writePng(dir / "Sprites/Test/Halves.png", 100, 100,
                         [](int x, int) { return x < 50 ? kRed : kBlue; });
-  testsupport::writePng(fs::path(pattern) / "outside.png", 100, 100, solid(kRed));
+  testsupport::writePng(base / "outside.png", 100, 100, solid(kRed));
   return dir;
 }
 
@@ -61,14 +58,14 @@ bool isDark(Rgba p) {
 
 struct RenderTest : ::testing::Test, testsupport::EngineWorld {
   sdl::Libraries libs{0};
-  fs::path assets = makeAssets();
+  testsupport::TempDir tmpDir;
+  fs::path assets = makeAssets(tmpDir.path());
   Resources resources{assets};
   std::ostringstream warnings;
   fs::path font;
   Object* canvas = nullptr;
 
   void SetUp() override {
-    ASSERT_FALSE(assets.empty());
     std::string error;
     auto f = sdl::findGameFont(error);
     ASSERT_TRUE(f) << error;
@@ -83,7 +80,6 @@ struct RenderTest : ::testing::Test, testsupport::EngineWorld {
     rt.loadSceneAsync("s");
     step();
   }
-  void TearDown() override { fs::remove_all(assets.parent_path()); }
 
   // An object whose rectangle spans canvas x0..x1, y0..y1 (y up), pivot at its centre.
   Object* rect(const std::string& name, float x0, float y0, float x1, float y1,

@@ -2,10 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ TEST(ResourcesKeyTest, SafeKeys) {
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base_ = fs::temp_directory_path() /
-            ("succubus-res-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(base_);
     root_ = base_ / "assets";
     fs::create_directories(root_ / "master");
     fs::create_directories(root_ / "Audio" / "SE");
@@ -64,11 +61,11 @@ class ResourcesTest : public ::testing::Test {
     write(root_ / "README", "plain");
     write(base_ / "secret.json", "outside");
   }
-  void TearDown() override { fs::remove_all(base_); }
 
   static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-  fs::path base_;
+  testsupport::TempDir tmp_;
+  fs::path base_ = tmp_.path();
   fs::path root_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
 #include "tests/support/EngineWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ using Type = AudioUtil::AudioType;
 class AudioUtilTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("succubus-audioutil-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Audio" / "SE");
     fs::create_directories(root_ / "Audio" / "BGM");
     fs::copy_file(fs::path(SUCCUBUS_SOURCE_DIR) / "assets" / "Audio" / "AudioMixer.json",
@@ -53,7 +49,6 @@ class AudioUtilTest : public ::testing::Test {
     w_.rt.registerScene("bare", [](eng::Scene& s) { s.createRoot("Nothing"); });
     load("shop");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void load(const char* scene) {
     w_.rt.loadSceneAsync(scene);
@@ -86,7 +81,8 @@ class AudioUtilTest : public ::testing::Test {
     return n;
   }
 
-  fs::path root_;
+  testsupport::TempDir tmp_;
+  fs::path root_ = tmp_.path();
   std::unique_ptr<eng::Resources> res_;
   std::unique_ptr<eng::PrefsStore> prefs_;
   testsupport::EngineWorld w_;

@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
+
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -248,10 +249,6 @@ TEST(MasterInvariantsTest, EachBrokenPromiseNamesFileAndRow) {
 class MasterTableFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() /
-            ("succubus-master-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "master");
     write("Player", R"([{"name":"プレイヤー","money":100,"stamina_magnification":-1}])");
     write("Succubus",
@@ -265,13 +262,13 @@ class MasterTableFilesTest : public ::testing::Test {
     write("LvDesign", R"([{"number1":10},{"number1":20}])");
     write("Bonus", R"([{"id":1,"number1":1},{"id":2,"opening":true}])");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   void write(std::string_view table, std::string_view json) {
     std::ofstream(root_ / "master" / (std::string(table) + ".json")) << json;
   }
 
-  fs::path root_;
+  testsupport::TempDir tmp_;
+  fs::path root_ = tmp_.path();
 };
 
 TEST_F(MasterTableFilesTest, LoadsTheSevenTablesInOrder) {
