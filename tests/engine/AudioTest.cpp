@@ -20,6 +20,7 @@
 #include "engine/res/Resources.h"
 #include "tests/support/EngineWorld.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using eng::AudioSource;
 using eng::AudioSystem;
 using eng::NullAudioDevice;
 using ::testing::HasSubstr;
+using testsupport::waitUntil;
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -498,17 +500,6 @@ TEST(AudioSdlDeviceTest, WithoutAnOutputTheGameRunsSilentAfterOneWarning) {
   auto muted = eng::sdl::openAudioDevice(true, err);
   EXPECT_NE(dynamic_cast<NullAudioDevice*>(muted.get()), nullptr);
   EXPECT_EQ(err.str(), "");  // muted on purpose: nothing to warn of
-}
-
-// Checks done() every few milliseconds until it holds; false when limit passes first.
-template <class Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
 }
 
 // SDL's "disk" driver mixes for real into a file, so the mixer device runs without a sound card.
