@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/sdl/support/Png.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/Png.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
