@@ -21,8 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/sdl/support/Png.h"
 #include "tests/support/ChildArgs.h"
-#include "tests/support/Png.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WaitUntil.h"
 

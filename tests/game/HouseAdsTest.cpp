@@ -1,9 +1,8 @@
 // The café's own adverts: the video creative comes back wired for the network (countdown, close
-// button, end card), plays its three scenes on time and draws only built art at its size; the
-// banner takes turns between its designs and never swallows a tap meant for the story.
+// button, end card) and plays its three scenes on time; the banner takes turns between its
+// designs. How they are drawn is in tests/sdl/HouseAdsShotTest.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,59 +12,18 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/data/CommonFunction.h"
 #include "scenes/HouseAds.h"
 #include "scenes/Widgets.h"
-#include "tests/support/EngineWorld.h"
-#include "tests/support/GameWorld.h"
-#include "tests/support/Png.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/HouseAdsWorld.h"
 
 namespace {
 
 namespace ads = eng::ads;
 using eng::Object;
-
-// A full-screen overlay like the network's, on a canvas root, with the built art.
-struct HouseAdsWorld {
-  eng::Resources res{SUCCUBUS_ASSET_DIR};
-  testsupport::EngineWorld w;
-  Object* stage = nullptr;
-
-  HouseAdsWorld() {
-    w.rt.setResources(&res);
-    stage = scenes::canvasRoot(w.rt.persistentScene(), "Stage");
-  }
-  Object& overlay() { return *scenes::container(stage, "RewardedVideo", scenes::kCanvasSize); }
-  Object& strip(eng::Vec2 size) {
-    Object* s = scenes::container(stage, "Banner", size, {0, -960 + size.y / 2});
-    return *s;
-  }
-  void seconds(float s) { w.step(int(s * 60 + 0.5f)); }
-};
-
-std::filesystem::path pngFor(const std::string& key) {
-  return std::filesystem::path(SUCCUBUS_ASSET_DIR) / (key + ".png");
-}
-
-// Every picture under `root` (inactive ones too) names a built sprite drawn at its own size.
-void expectBuiltArtAtItsSize(Object& root) {
-  for (eng::Image* img : root.getComponentsInChildren<eng::Image>(true)) {
-    if (img->sprite.empty()) continue;
-    SCOPED_TRACE(img->object()->path() + " " + img->sprite);
-    const auto png = testsupport::loadPng(pngFor(img->sprite));
-    ASSERT_TRUE(png) << "no built sprite";
-    EXPECT_EQ(img->object()->sizeDelta().x, float(png->width));
-    EXPECT_EQ(img->object()->sizeDelta().y, float(png->height));
-  }
-}
-
-bool shown(Object* o) {
-  return o && o->activeInHierarchy();
-}
+using testsupport::HouseAdsWorld;
+using testsupport::shown;
 
 float alphaOf(Object* o) {
   return o->getComponent<eng::Image>()->color.a;
@@ -102,13 +60,6 @@ TEST(HouseAdsVideo, ComesBackWiredWithItsPartsDirectlyUnderTheOverlayAndTheEndCa
 
     EXPECT_EQ(parent.find("Ad/TestBadge") != nullptr, testAd);
   }
-}
-
-TEST(HouseAdsVideo, EverySpriteItDrawsIsBuiltAtItsLaidOutSize) {
-  HouseAdsWorld h;
-  Object& parent = h.overlay();
-  scenes::buildRewardedVideo(parent, true);
-  expectBuiltArtAtItsSize(parent);
 }
 
 TEST(HouseAdsVideo, PlaysCastleThenHallThenCupFromTheMomentItIsBuilt) {
@@ -173,23 +124,6 @@ TEST(HouseAdsVideo, TheCountdownBadgeAndCaptionLeaveWithTheCountdown) {
 
 // ---------------------------------------------------------------- the banner
 
-TEST(HouseAdsBanner, NothingInItTakesATapAndItsArtIsBuiltAtItsSize) {
-  for (bool testAd : {false, true}) {
-    SCOPED_TRACE(testAd ? "test ad" : "live ad");
-    HouseAdsWorld h;
-    Object& strip = h.strip({1080, 150});
-    scenes::buildBanner(strip, testAd, {1080, 150});
-    h.seconds(5);  // into the second design, with the shine passing
-    const auto graphics = strip.getComponentsInChildren<eng::Graphic>(true);
-    ASSERT_FALSE(graphics.empty());
-    for (eng::Graphic* g : graphics)
-      EXPECT_FALSE(g->raycastTarget) << g->object()->path() << " would swallow a story tap";
-    expectBuiltArtAtItsSize(strip);
-    EXPECT_NE(strip.find("AdTag"), nullptr);
-    EXPECT_EQ(strip.find("TestBadge") != nullptr, testAd);
-  }
-}
-
 TEST(HouseAdsBanner, DesignsTakeTurnsAndComeRoundAgain) {
   HouseAdsWorld h;
   Object& strip = h.strip({1080, 150});
@@ -216,74 +150,6 @@ TEST(HouseAdsBanner, DesignsTakeTurnsAndComeRoundAgain) {
     played = m.at;
     EXPECT_EQ(onTop(), m.top);
   }
-}
-
-// ---------------------------------------------------------------- served by the network
-
-TEST(HouseAdsServed, TheNetworkShowsTheCreativeAndItsEndCardAfterFiveSeconds) {
-  testsupport::GameWorld game;
-  testsupport::Screenshot shot{game.res};
-  auto& w = game.w;
-  game.startGame();
-  auto& video = w.rt.service<ads::AdNetwork>().rewardBasedVideo();
-  video.loadAd({}, ads::kTestRewardedVideoUnit);
-  w.step(70);
-  ASSERT_TRUE(video.isLoaded());
-  video.show();
-  Object* overlay = video.overlay();
-  ASSERT_NE(overlay, nullptr);
-  Object* endCard = overlay->find("EndCard");
-  ASSERT_NE(endCard, nullptr);
-  EXPECT_NE(overlay->find("Ad/TestBadge"), nullptr) << "a test unit is a test ad";
-
-  struct Frame {
-    float at;
-    const char* file;
-    const char* countdown;  // "" once hidden
-  };
-  float played = 0;
-  for (const Frame& f :
-       {Frame{0.5f, "house_video_0_5.png", "5"}, Frame{2.5f, "house_video_2_5.png", "3"},
-        Frame{4.5f, "house_video_4_5.png", "1"}, Frame{6.0f, "house_video_end.png", ""}}) {
-    SCOPED_TRACE(f.file);
-    w.step(int((f.at - played) * 60 + 0.5f));
-    played = f.at;
-    Object* countdown = overlay->find("Countdown");
-    ASSERT_NE(countdown, nullptr);
-    if (*f.countdown) {
-      EXPECT_TRUE(shown(countdown));
-      EXPECT_EQ(countdown->getComponent<eng::Label>()->text, f.countdown);
-      EXPECT_FALSE(shown(endCard));
-    } else {
-      EXPECT_FALSE(shown(countdown));
-      EXPECT_FALSE(shown(overlay->find("Ad/CountBadge")));
-      EXPECT_TRUE(shown(endCard));
-    }
-    shot.shoot(w.rt, f.file);
-    EXPECT_EQ(shot.warnings.str().find("missing"), std::string::npos) << shot.warnings.str();
-  }
-}
-
-TEST(HouseAdsServed, TheStorysBannerDrawsAHouseAdvertAcrossTheBottom) {
-  testsupport::GameWorld game;
-  testsupport::Screenshot shot{game.res};
-  auto& w = game.w;
-  game.startGame();
-  CommonFunction::instance()->adventureId = 1;
-  w.rt.loadSceneAsync("adventure");
-  w.step(60);
-  const auto& banners = w.rt.service<ads::AdNetwork>().banners();
-  ASSERT_FALSE(banners.empty());
-  Object* strip = banners.back()->strip();
-  ASSERT_NE(strip, nullptr);
-  ASSERT_NE(strip->find("Designs/BannerCafe"), nullptr);
-
-  const testsupport::Pixels p = shot.shoot(w.rt, "house_banner_story.png");
-  EXPECT_EQ(shot.warnings.str().find("missing"), std::string::npos) << shot.warnings.str();
-  // The strip's gold top trim runs the whole width at 150 canvas units (75 px) from the bottom.
-  const int trimY = p.height - 75 + 2;
-  const auto gold = [](testsupport::Rgba c) { return c.r > 180 && c.g > 120 && c.b < 140; };
-  EXPECT_GT(p.count(0, trimY, p.width, trimY + 2, gold), p.width);
 }
 
 }  // namespace

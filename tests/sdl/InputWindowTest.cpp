@@ -13,8 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "tests/sdl/support/Png.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/Png.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

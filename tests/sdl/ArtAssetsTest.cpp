@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/Png.h"
+#include "tests/sdl/support/Png.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/sdl/support/Png.h"
 #include "tests/support/EngineWorld.h"
-#include "tests/support/Png.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -15,7 +15,6 @@ inline constexpr int kMixerRate = 44100;
 
 class MixerDecoderTest : public ::testing::Test {
  protected:
-
   static void SetUpTestSuite() {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     if (old) oldDriver_ = old;

@@ -14,7 +14,7 @@
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/res/Resources.h"
-#include "tests/support/Png.h"
+#include "tests/sdl/support/Png.h"
 
 namespace testsupport {
 

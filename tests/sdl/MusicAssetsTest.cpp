@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/MixerDecoder.h"
+#include "tests/sdl/support/MixerDecoder.h"
 
 #include <algorithm>
 #include <array>
