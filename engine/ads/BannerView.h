@@ -4,7 +4,7 @@
 // edge ("AdNetwork/Banner"), drawn above the game's screens and below a rewarded video. The
 // strip lets taps through: a house banner opens nothing.
 //
-// A load takes kLoadSeconds of frame time and fails (OnAdFailedToLoad, nothing shown) when the
+// A load takes kLoadSeconds of frame time and fails (onAdFailedToLoad, nothing shown) when the
 // device is offline when it completes, when the ad unit is empty or when there is no creative.
 // Destroying the view (Destroy() or its destructor) removes the strip at once.
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 // The network's single shared rewarded video (AdNetwork::rewardBasedVideo()).
 //
-//   loading (LoadAd; several loads may run at once) → loaded (OnAdLoaded) → showing (Show:
-//   OnAdOpening, OnAdStarted; a full-screen overlay counts kVideoSeconds down) → closed by the
-//   overlay's close button: after the end OnAdRewarded then OnAdClosed, before it OnAdClosed
-//   alone. A load fails (OnAdFailedToLoad) when the device is offline when it completes, when
+//   loading (loadAd; several loads may run at once) → loaded (onAdLoaded) → showing (show:
+//   onAdOpening, onAdStarted; a full-screen overlay counts kVideoSeconds down) → closed by the
+//   overlay's close button: after the end onAdRewarded then onAdClosed, before it onAdClosed
+//   alone. A load fails (onAdFailedToLoad) when the device is offline when it completes, when
 //   the ad unit is empty or when there is no creative to serve.
 //
 // Loads take kLoadSeconds of frame time (real seconds, pauses excluded). A load that completes

@@ -1,11 +1,11 @@
 #pragma once
 // The picture lists the screens index (sprite resource keys), set in the start-up scene.
-//   SuccubusIconList, SuccubusTachieList  by succubus id - 1
-//   BraveIconList                         by adventurer id - 1
-//   BraveImageList                        by adventurer id + 1
-//   MapIconList                           by story id - 1
-//   ShopBackgroundImageList               by current stage id - 2
-//   TableStateList                        0 free table, 1 in service
+//   succubusIconList, succubusTachieList  by succubus id - 1
+//   braveIconList                         by adventurer id - 1
+//   braveImageList                        by adventurer id + 1
+//   mapIconList                           by story id - 1
+//   shopBackgroundImageList               by current stage id - 2
+//   tableStateList                        0 free table, 1 in service
 #include <string>
 #include <vector>
 

@@ -16,7 +16,7 @@ class MenuSidebar : public eng::ComponentT<MenuSidebar> {
  public:
   // Local date and time at which the last menu screen was opened; the smallest value until then.
   eng::DateTime hoursSaveNow = eng::kDateTimeMin;
-  // Set to the smallest value whenever HoursSaveNow is set.
+  // Set to the smallest value whenever hoursSaveNow is set.
   eng::DateTime hoursSaveMinValue = eng::kDateTimeMin;
 
   void awake() override;

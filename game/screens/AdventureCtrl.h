@@ -1,5 +1,5 @@
 #pragma once
-// The story screen: plays the lines of one story (the Story rows of CommonFunction::AdventureId,
+// The story screen: plays the lines of one story (the Story rows of CommonFunction::adventureId,
 // in table order) one tap at a time — speaker, line revealed by a typewriter, standing pictures
 // lit or dimmed, backgrounds, music and effects — and at the end goes back to where the story
 // was started from, opening the next stage when it was a stage story played from the shop floor.

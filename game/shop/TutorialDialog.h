@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial dialog: pages through the pictures of the tutorial chosen by the player's
 // tutorial progress. Its object starts inactive; the stage loop activates it and then calls
-// DialogInitializing. NextButton pages forward and closes on the last page; ReturnButton pages
+// dialogInitializing. nextButton pages forward and closes on the last page; returnButton pages
 // back.
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 // key and target object, music has a single source; effects and music go through the mixer's
 // "SE" and "BGM" groups, whose volumes the screens set from the player's saved attenuations.
 //
-// It lives on the scene object "SoundManager". When a scene has none, Instance() is null and
-// the sound is skipped; the helpers PlayEffect / PlayMusic do that check in one line:
-//   AudioUtil::PlayEffect(rt, "OK_SE", player.number2);
+// It lives on the scene object "SoundManager". When a scene has none, instance() is null and
+// the sound is skipped; the helpers playEffect / playMusic do that check in one line:
+//   AudioUtil::playEffect(rt, "OK_SE", float(playerrow::effectsAttenuation()));
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,9 +40,9 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   // Null when there is no such object.
   static AudioUtil* instance(eng::Runtime& rt);
 
-  // Play(key, SE, nullptr, false, false) then SetSeVolume(attenuation); nothing without a manager.
+  // play(key, SE, nullptr, false, false) then setSeVolume(attenuation); nothing without a manager.
   static void playEffect(eng::Runtime& rt, const std::string& key, float attenuation);
-  // Play(key, BGM, nullptr, false, true) then SetBgmVolume(attenuation); nothing without a manager.
+  // play(key, BGM, nullptr, false, true) then setBgmVolume(attenuation); nothing without a manager.
   static void playMusic(eng::Runtime& rt, const std::string& key, float attenuation);
 
   void play(const std::string& key, AudioType audioType, eng::Object* obj, bool is3d, bool isLoop);

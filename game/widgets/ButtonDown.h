@@ -1,6 +1,6 @@
 #pragma once
 // Gives a button its click sound and its press animation ("Push@Up" on the button's own
-// animation controller, when it has one). ButtonPush() is bound to the button's click.
+// animation controller, when it has one). buttonPush() is bound to the button's click.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

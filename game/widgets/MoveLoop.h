@@ -1,5 +1,5 @@
 #pragma once
-// Moves its object back and forth for ever: by (LeftRight, UpAndDown) from where it starts,
+// Moves its object back and forth for ever: by (leftRight, upAndDown) from where it starts,
 // over Speed seconds each way.
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
