@@ -2,10 +2,13 @@
 // One table of the shop floor, as the controller keeps it.
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
 #include "game/data/MasterData.h"
-#include "game/service/DropSlot.h"
-#include "game/shop/Customer.h"
+
+namespace eng {
+class Image;
+}
+class Customer;
+class DropSlot;
 
 struct Table {
   // Its drop slot, shown while a customer sits here (set in the scene).
