@@ -26,6 +26,9 @@
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/Window.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/Browser.h"
+#endif
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
@@ -41,6 +44,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSaveFile = "prefs.sqlite3";
+constexpr const char* kShippedFont = "Fonts/GameFont";
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that
 // game logic never sees one huge jump.
@@ -53,6 +57,7 @@ extern "C" void onStopSignal(int) {
   gStopRequested = 1;
 }
 
+#ifndef __EMSCRIPTEN__
 void installStopHandlers() {
   gStopRequested = 0;
   struct sigaction sa {};
@@ -61,6 +66,7 @@ void installStopHandlers() {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
 }
+#endif
 
 // The autoplay's stop handlers, and the previous ones back afterwards (the app may run inside a
 // test program that should stay interruptible). Any of these signals ends the run cleanly, so
@@ -170,39 +176,109 @@ class FrameLimiter {
   Steady::time_point next_;
 };
 
+// The real-time loop, one frame per call: the desktop calls it in a loop that keeps frames
+// about 1/60 s apart, the browser once per animation frame. Headless, the scene tree is printed
+// once start-up has handed over. While the window is paused (minimised, in the background)
+// nothing steps.
+class RealtimeLoop {
+ public:
+  using Steady = std::chrono::steady_clock;
+  // paced: the loop sleeps to keep to 60 frames a second (the browser paces its own frames).
+  RealtimeLoop(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out, eng::sdl::Window* window,
+               bool paced)
+      : rt_(rt),
+        fake_(fake),
+        out_(out),
+        window_(window),
+        paced_(paced),
+        treePrinted_(window != nullptr),
+        last_(Steady::now()) {}
+
+  // One frame; false when the run ends (a stop signal, the window closed).
+  bool frame() {
+    if (gStopRequested) return false;
+    if (window_ && !window_->pollEvents(rt_)) return false;
+    if (window_ && window_->paused()) {
+      if (paced_) SDL_WaitEventTimeout(nullptr, 100);
+      last_ = Steady::now();
+      limiter_.restart();
+      return true;
+    }
+    if (!treePrinted_ && (startupReplaced(rt_) || frames_ >= kTreeFallbackFrames)) {
+      eng::printSceneTree(rt_, out_);
+      out_.flush();
+      treePrinted_ = true;
+    }
+    if (paced_) limiter_.wait();
+    const auto now = Steady::now();
+    const double dt =
+        std::min(std::chrono::duration<double>(now - last_).count(), kMaxFrameSeconds);
+    last_ = now;
+    if (fake_) fake_->advance(dt);
+    rt_.step(static_cast<float>(dt));
+    if (window_) window_->present(rt_);
+    ++frames_;
+    return true;
+  }
+
+  long long frames() const { return frames_; }
+
+ private:
+  eng::Runtime& rt_;
+  eng::FakeClock* fake_;
+  std::ostream& out_;
+  eng::sdl::Window* window_;
+  const bool paced_;
+  bool treePrinted_;
+  long long frames_ = 0;
+  FrameLimiter limiter_;
+  Steady::time_point last_;
+};
+
+#ifdef __EMSCRIPTEN__
+// In the browser: the page's visibility is the app's background and foreground, delivered
+// through the window's own events while it happens (a hidden page gets no frames, so the next
+// frame would be too late to note when the player left); every commit of the save is copied to
+// IndexedDB; a scene loads once the page has fetched its assets; the device is online as the
+// browser says. Then the browser runs the loop, and this never returns.
+[[noreturn]] void runInBrowser(eng::Runtime& rt, eng::PrefsStore& store, std::ostream& out,
+                               eng::sdl::Window* window) {
+  store.setCommitListener(eng::web::persistSave);
+  rt.setSceneGate(eng::web::sceneAssetsReady);
+  rt.service<eng::Reachability>().setProbe(eng::web::browserOnline);
+  eng::web::exposeProbe([&rt](const std::string& path, const std::string& property) {
+    return eng::probeObject(rt, path, property);
+  });
+  if (window)
+    eng::web::onVisibilityChange([&rt, window](bool hidden) {
+      SDL_Event e{};
+      e.type = hidden ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+      SDL_PushEvent(&e);
+      window->pollEvents(rt);
+    });
+  static RealtimeLoop loop(rt, nullptr, out, window, false);  // outlives this call's stack
+  eng::web::runMainLoop([] {
+    if (!loop.frame()) return false;
+    if (loop.frames() == 1) eng::web::firstFrameShown();
+    return true;
+  });
+}
+#else
 // Frames in real time, about 60 a second, until SIGINT or SIGTERM, or the window is closed.
-// Headless, the scene tree is printed once start-up has handed over. While the window is
-// paused (minimised, in the background) nothing steps.
 void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out,
                  eng::sdl::Window* window) {
-  using Steady = std::chrono::steady_clock;
-  bool treePrinted = window != nullptr;
-  long long frames = 0;
-  FrameLimiter limiter;
-  auto last = Steady::now();
+  RealtimeLoop loop(rt, fake, out, window, true);
   installStopHandlers();
-  while (!gStopRequested) {
-    if (window && !window->pollEvents(rt)) break;
-    if (window && window->paused()) {
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = Steady::now();
-      limiter.restart();
-      continue;
-    }
-    if (!treePrinted && (startupReplaced(rt) || frames >= kTreeFallbackFrames)) {
-      eng::printSceneTree(rt, out);
-      out.flush();
-      treePrinted = true;
-    }
-    limiter.wait();
-    const auto now = Steady::now();
-    const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameSeconds);
-    last = now;
-    if (fake) fake->advance(dt);
-    rt.step(static_cast<float>(dt));
-    if (window) window->present(rt);
-    ++frames;
+  while (loop.frame()) {
   }
+}
+#endif
+
+// The game's font: the one the assets carry (the browser build, which has no fontconfig), else
+// the installed one.
+std::optional<fs::path> gameFont(const eng::Resources& resources, std::string& why) {
+  if (auto shipped = resources.resolve(kShippedFont, {".ttf"})) return shipped;
+  return eng::sdl::findGameFont(why);
 }
 
 // Shows a frame that a script or the autoplay has run, without passing on the player's input;
@@ -269,7 +345,7 @@ Platform::Platform(const Options& options, const EnvLookup& env, std::ostream& o
     : folder(options, env, out), store(openSave(folder.path)), resources(assetRoot(env)) {
   if (options.headless) return;
   std::string fontError;
-  const auto font = eng::sdl::findGameFont(fontError);
+  const auto font = gameFont(resources, fontError);
   if (!font) throw std::runtime_error(fontError);
   WindowSettings settings = loadWindowSettings(windowSettingsFile(), err);
   if (options.window) {
@@ -351,7 +427,7 @@ class OffscreenShots {
 
   bool take(eng::Runtime& rt, const fs::path& file, std::string& why) {
     if (!renderer_) {
-      const auto font = eng::sdl::findGameFont(why);
+      const auto font = gameFont(platform_.resources, why);
       if (!font) return false;
       // Drawing needs the libraries but no video; they stay with the platform.
       if (!platform_.libraries) platform_.libraries.emplace(0);
@@ -458,15 +534,26 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
 
   try {
     // Made first and gone last: the save, the assets and the window outlive the runtime.
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after this call has given up its stack: they live on.
+    static const StartupSettings keptSettings = settings;
+    static Platform platform(options, env, out, err);
+    static Session session(options, keptSettings, fakeTime, platform, err);
+#else
     Platform platform(options, env, out, err);
     Session session(options, settings, fakeTime, platform, err);
+#endif
     int code = 0;
     if (script)
       code = runScript(*script, session, platform, options, out, err);
     else if (options.autoplay)
       code = runAutoplayMode(session, platform.window.get(), autoplay, out);
     else
+#ifdef __EMSCRIPTEN__
+      runInBrowser(session.rt, *platform.store, out, platform.window.get());
+#else
       runRealtime(session.rt, session.fakeClockOrNull(), out, platform.window.get());
+#endif
     out.flush();
     platform.saveWindowState(err);
     return code;

@@ -4,7 +4,8 @@
 An include only points down: engine/ includes nothing from game/, scenes/ or app/; game/
 nothing from scenes/ or app/; scenes/ nothing from app/. SDL's headers are included only in
 engine/backend/sdl/, app/, tests/sdl/ and bench/, and so are the SDL backend's own headers
-(they hand out SDL's types). Within game/, the service pieces reach the shop only through the
+(they hand out SDL's types). Emscripten's headers are included only in engine/backend/web/,
+whose own headers only app/ includes. Within game/, the service pieces reach the shop only through the
 floor's interface, so game/service/ includes nothing from game/shop/. Prints one line per offending include
 (file:line: what and which rule) and exits 1; exits 0 when the tree keeps to the rules.
 """
@@ -28,6 +29,9 @@ FORBIDDEN_BELOW = {
 }
 # Where SDL may be included: the backend that wraps it and what stands on top of or beside it.
 SDL_ALLOWED = ("engine/backend/sdl/", "app/", "tests/sdl/", "bench/")
+# Emscripten's headers only in the browser backend; its own headers only there and in app/.
+WEB_ALLOWED = ("engine/backend/web/",)
+WEB_BACKEND_ALLOWED = ("engine/backend/web/", "app/")
 
 
 def source_files(root):
@@ -74,6 +78,13 @@ def check_file(root, rel):
             SDL_ALLOWED
         ):
             found.append((number, f"includes {shown}: SDL only in {', '.join(SDL_ALLOWED)}"))
+            continue
+        if name.startswith("emscripten") and not rel.startswith(WEB_ALLOWED):
+            found.append((number, f"includes {shown}: emscripten only in {WEB_ALLOWED[0]}"))
+            continue
+        if path.startswith(WEB_ALLOWED[0]) and not rel.startswith(WEB_BACKEND_ALLOWED):
+            found.append((number, f"includes {shown}: the web backend only in "
+                                  f"{', '.join(WEB_BACKEND_ALLOWED)}"))
             continue
         target = path.split("/", 1)[0]
         if target in FORBIDDEN.get(layer, ()):

@@ -26,6 +26,8 @@ ALLOWED = {
     "tests/sdl/RenderTest.cpp": '#include <SDL2/SDL.h>\n#include "engine/backend/sdl/Window.h"\n',
     "tests/app/AppTest.cpp": '#include "app/App.h"\n',
     "bench/BareQuads.h": '#include "SDL.h"\n',
+    "engine/backend/web/Browser.cpp": '#include <emscripten.h>\n#include <emscripten/html5.h>\n',
+    "app/Web.cpp": '#include "engine/backend/web/Browser.h"\n',
 }
 
 # One include that breaks a rule per file, with the line the checker must name.
@@ -42,6 +44,9 @@ OFFENCES = [
     ("engine/backend/headless/Run.cpp", "#include <SDL2/SDL.h>\n", 1),
     ("tests/game/ShopTest.cpp", '#include "engine/backend/sdl/Window.h"\n', 1),
     ("tests/support/Png.h", "#include <SDL2/SDL_image.h>\n", 1),
+    ("engine/net/Online.cpp", "#include <emscripten.h>\n", 1),
+    ("app/Loop.cpp", "#include <emscripten/html5.h>\n", 1),
+    ("game/shop/Save.cpp", '#include "engine/backend/web/Browser.h"\n', 1),
     ("game/service/Slot.cpp", '#include "game/service/Floor.h"\n#include "game/shop/Shop.h"\n', 2),
 ]
 

@@ -153,7 +153,14 @@ void Runtime::dontDestroyOnLoad(Object* o) {
 void Runtime::processSceneOps() {
   auto ops = std::move(pendingOps_);
   pendingOps_.clear();
-  for (auto& p : ops) {
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    PendingOp& p = ops[i];
+    if (!p.unload && sceneGate_ && !sceneGate_(p.name)) {
+      // Ahead of any the loads below may have asked for, in the order they were asked.
+      pendingOps_.insert(pendingOps_.begin(), std::make_move_iterator(ops.begin() + i),
+                         std::make_move_iterator(ops.end()));
+      return;
+    }
     if (p.unload) {
       if (Scene* s = sceneByName(p.name)) unloadScene(s);
     } else {

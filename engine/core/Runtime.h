@@ -60,6 +60,11 @@ class Runtime {
   // and the operation is done without loading anything.
   AsyncOp loadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
   AsyncOp unloadSceneAsync(std::string_view name);
+  // Asked before a load completes: while it says no (the scene's files are still being
+  // downloaded) the load and every operation after it wait for a later frame step.
+  void setSceneGate(std::function<bool(std::string_view scene)> ready) {
+    sceneGate_ = std::move(ready);
+  }
   Scene* sceneByName(std::string_view name) const;
   Scene* activeScene() const { return active_; }
   bool setActiveScene(std::string_view name);
@@ -149,6 +154,7 @@ class Runtime {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
+  std::function<bool(std::string_view)> sceneGate_;
   std::vector<PendingOp> pendingOps_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<ObjectRef> destroyObjects_;

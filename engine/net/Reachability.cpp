@@ -1,6 +1,8 @@
 #include "engine/net/Reachability.h"
 
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
+#endif
 #include <net/if.h>
 
 namespace eng {
@@ -10,12 +12,18 @@ bool interfaceReachesANetwork(unsigned flags) {
 }
 
 bool machineHasNetworkInterfaceUp() {
+#ifdef __EMSCRIPTEN__
+  // A browser lists no interfaces (and getifaddrs would pull in the socket emulation): the web
+  // backend sets a probe that asks the browser instead.
+  return true;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
   for (ifaddrs* i = list; i && !up; i = i->ifa_next) up = interfaceReachesANetwork(i->ifa_flags);
   freeifaddrs(list);
   return up;
+#endif
 }
 
 NetworkReachability Reachability::internetReachability() const {

@@ -128,6 +128,7 @@ void PrefsStore::write(std::string_view key, int bindRc) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (!msg.empty()) throw PrefsError(msg);
+  if (depth_ == 0 && commitListener_) commitListener_();
 }
 
 void PrefsStore::setString(std::string_view key, std::string_view value) {
@@ -182,6 +183,7 @@ void PrefsStore::transaction(const std::function<void()>& body) {
     quietly("ROLLBACK");
     throw PrefsError(msg);
   }
+  if (commitListener_) commitListener_();
 }
 
 }  // namespace eng

@@ -46,6 +46,10 @@ class PrefsStore {
   // transaction; a nested body that throws undoes only its own writes before passing it on.
   void transaction(const std::function<void()>& body);
 
+  // Called after every commit: each write outside a transaction, each outermost transaction.
+  // (The browser build copies the file to IndexedDB then.)
+  void setCommitListener(std::function<void()> listener) { commitListener_ = std::move(listener); }
+
   // The file behind the store (":memory:" for an in-memory one), as named in error messages.
   const std::string& name() const { return name_; }
 
@@ -69,6 +73,7 @@ class PrefsStore {
   Stmt select_;
   Stmt upsert_;
   int depth_ = 0;
+  std::function<void()> commitListener_;
 };
 
 }  // namespace eng

@@ -47,12 +47,15 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle&
   return {this, std::move(s)};
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   RoutineRecord* rec = parent.promise().record;
   Handle child = release();
   child.promise().record = rec;
   rec->stack.push_back(child);
-  return child;  // run the sub-routine at once, up to its first wait
+  // Run the sub-routine at once, up to its first wait. Resumed here rather than handed back
+  // for a symmetric transfer, which wasm can do only with tail calls; the parent stays
+  // suspended either way and the scheduler resumes it once the child is done.
+  child.resume();
 }
 
 void RoutineRecord::destroyFrames() {

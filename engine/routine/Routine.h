@@ -13,12 +13,12 @@
 // A routine belongs to the component that started it and stops for good when that component's
 // object is deactivated or destroyed. It runs at once up to its first wait, and afterwards is
 // resumed by the frame step once its wait is over.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/compat/Coroutine.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Ref.h"
 
@@ -91,7 +91,7 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine runs it as a sub-routine of the awaiting one.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
  private:

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/compat/FloatChars.h"
+
 namespace {
 
 // Every field with its save-format name, in declaration order; the writer and the reader both
@@ -57,7 +59,7 @@ void append(std::string& out, float v) {
   // NaN and infinities have no JSON form; they never occur in play.
   if (!std::isfinite(v)) v = 0;
   char buf[32];
-  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  out.append(buf, eng::floatToChars(buf, buf + sizeof buf, v).ptr);
 }
 
 using Json = nlohmann::ordered_json;

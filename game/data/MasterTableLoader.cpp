@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/compat/FloatChars.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -53,7 +55,7 @@ std::optional<std::int64_t> storyOf(float number3, int offset) {
 
 std::string floatText(float f) {
   char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
+  return std::string(buf, eng::floatToChars(buf, buf + sizeof buf, f).ptr);
 }
 
 }  // namespace

@@ -269,6 +269,35 @@ TEST_F(CoreFixture, SingleLoadReplacesScenesButKeepsKeptAliveObjects) {
   EXPECT_EQ(rt.loadedScenes().size(), 1u);
 }
 
+TEST_F(CoreFixture, SceneGateHoldsALoadAndWhatFollowsItUntilItsFilesAreThere) {
+  rt.registerScene("title", [](Scene& s) { s.createRoot("Title"); });
+  rt.registerScene("floor", [](Scene& s) { s.createRoot("Floor"); });
+  rt.registerScene("menu", [](Scene& s) { s.createRoot("Menu"); });
+  load("title");
+  bool floorReady = false;
+  std::vector<std::string> asked;
+  rt.setSceneGate([&](std::string_view scene) {
+    asked.emplace_back(scene);
+    return scene != "floor" || floorReady;
+  });
+  AsyncOp floor = rt.loadSceneAsync("floor");
+  AsyncOp menu = rt.loadSceneAsync("menu", LoadMode::Additive);
+  step();
+  step();
+  EXPECT_FALSE(floor->isDone);
+  EXPECT_FALSE(menu->isDone) << "a load asked for later must not overtake a waiting one";
+  EXPECT_NE(rt.find("Title"), nullptr) << "the scene on screen stays while the next one waits";
+  EXPECT_EQ(asked, (std::vector<std::string>{"floor", "floor"}));
+
+  floorReady = true;
+  step();
+  EXPECT_TRUE(floor->isDone);
+  EXPECT_TRUE(menu->isDone);
+  EXPECT_EQ(rt.find("Title"), nullptr);
+  EXPECT_NE(rt.find("Floor"), nullptr);
+  EXPECT_NE(rt.find("Menu"), nullptr);
+}
+
 TEST_F(CoreFixture, UnknownSceneLoadsNothing) {
   testing::internal::CaptureStderr();
   AsyncOp op = rt.loadSceneAsync("nowhere");

@@ -183,6 +183,26 @@ TEST_F(PrefsStoreTest, TransactionThatThrowsLeavesNothingWritten) {
   EXPECT_THAT(reopened->getString("1SUCCUBUS"), Optional(std::string("later")));
 }
 
+TEST_F(PrefsStoreTest, CommitListenerHearsEachCommitAndNothingElse) {
+  auto store = PrefsStore::openFile(file_);
+  int commits = 0;
+  store->setCommitListener([&] { ++commits; });
+  store->setString("0PLAYER", "a");  // a write on its own is its own commit
+  EXPECT_EQ(commits, 1);
+  store->transaction([&] {
+    store->setString("0SUCCUBUS", "a");
+    store->transaction([&] { store->setInt("Mute", 1); });
+    EXPECT_EQ(commits, 1) << "nothing is committed inside the transaction";
+  });
+  EXPECT_EQ(commits, 2);
+  EXPECT_THROW(store->transaction([&] {
+    store->setString("0SUCCUBUS", "b");
+    throw std::runtime_error("halfway");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(commits, 2) << "a rolled-back transaction commits nothing";
+}
+
 TEST_F(PrefsStoreTest, NestedTransactionsJoinTheOuterOne) {
   auto store = PrefsStore::openMemory();
 

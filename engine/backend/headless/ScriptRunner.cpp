@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/compat/FloatChars.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
@@ -40,7 +41,7 @@ bool isProperty(std::string_view p) {
 
 bool parseDouble(std::string_view s, double& out) {
   if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [end, ec] = eng::floatFromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
@@ -254,7 +255,7 @@ Script Script::load(const std::filesystem::path& file) {
 std::string formatNumber(float f) {
   if (f == 0) f = 0;  // no "-0"
   char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, f).ptr);
+  return std::string(buf, eng::floatToChars(buf, buf + sizeof buf, f).ptr);
 }
 
 bool readProperty(const Object& o, std::string_view p, std::string& value, std::string& why) {
@@ -335,12 +336,16 @@ void ScriptRunner::frame() {
 }
 
 Object* ScriptRunner::resolve(const std::string& path, std::string& why) const {
+  return findScriptPath(rt_, path, why);
+}
+
+Object* findScriptPath(Runtime& rt, const std::string& path, std::string& why) {
   const auto slash = path.find('/');
   const std::string_view head = std::string_view(path).substr(0, slash);
   const std::string_view rest =
       slash == std::string::npos ? std::string_view{} : std::string_view(path).substr(slash + 1);
-  std::vector<Object*> roots = rt_.persistentScene().rootObjects();
-  for (Scene* s : rt_.loadedScenes()) {
+  std::vector<Object*> roots = rt.persistentScene().rootObjects();
+  for (Scene* s : rt.loadedScenes()) {
     auto r = s->rootObjects();
     roots.insert(roots.end(), r.begin(), r.end());
   }
@@ -358,10 +363,23 @@ Object* ScriptRunner::resolve(const std::string& path, std::string& why) const {
   return nullptr;
 }
 
-Vec2 ScriptRunner::centre(const Object& o) const {
+Vec2 ScriptRunner::centre(const Object& o) {
   Vec2 lo, hi;
   o.worldRect(lo, hi);
   return (lo + hi) * 0.5f;
+}
+
+std::string probeObject(Runtime& rt, const std::string& path, std::string_view property) {
+  std::string why;
+  const Object* o = findScriptPath(rt, path, why);
+  if (!o) return "error: " + why;
+  std::string value;
+  if (property == "centre") {
+    const Vec2 mid = ScriptRunner::centre(*o);
+    return formatNumber(mid.x) + "," + formatNumber(mid.y);
+  }
+  if (!readProperty(*o, property, value, why)) return "error: " + why;
+  return value;
 }
 
 int ScriptRunner::run(const Script& script) {

@@ -72,6 +72,14 @@ struct Script {
   static Script load(const std::filesystem::path& file);
 };
 
+// The object at a script PATH in the loaded scenes; null with one line in why.
+Object* findScriptPath(Runtime& rt, const std::string& path, std::string& why);
+
+// What `print PATH PROPERTY` prints, for a probe outside a script (the browser test asks it
+// through the page); PROPERTY may also be "centre", the middle of the object's rectangle on the
+// canvas ("x,y"). "error: …" when there is no such object or property.
+std::string probeObject(Runtime& rt, const std::string& path, std::string_view property);
+
 // Splits one line into words: blanks separate them, double quotes keep them together. Throws
 // std::invalid_argument naming the problem (an unterminated quote, a stray quote).
 std::vector<std::string> splitScriptWords(std::string_view line);
@@ -98,10 +106,12 @@ class ScriptRunner {
   // (the window was closed).
   void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
 
+  // The middle of the object's rectangle on the canvas, where `tap` presses.
+  static Vec2 centre(const Object& o);
+
  private:
   bool exec(const Script& script, const ScriptCommand& c, bool& quit);
   Object* resolve(const std::string& path, std::string& why) const;
-  Vec2 centre(const Object& o) const;
 
   Runtime& rt_;
   FakeClock& clock_;

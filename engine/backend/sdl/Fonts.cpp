@@ -1,12 +1,20 @@
 #include "engine/backend/sdl/Fonts.h"
 
+#if __has_include(<fontconfig/fontconfig.h>)
 #include <fontconfig/fontconfig.h>
+#define SUCCUBUS_HAS_FONTCONFIG 1
+#endif
 
 #include <algorithm>
 
 namespace eng::sdl {
 
 std::optional<std::filesystem::path> findFontFile(const std::string& family) {
+#ifndef SUCCUBUS_HAS_FONTCONFIG
+  // No fontconfig (the browser): the font comes with the assets instead.
+  (void)family;
+  return std::nullopt;
+#else
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return std::nullopt;
   std::optional<std::filesystem::path> found;
@@ -30,6 +38,7 @@ std::optional<std::filesystem::path> findFontFile(const std::string& family) {
   }
   FcConfigDestroy(config);
   return found;
+#endif
 }
 
 std::optional<std::filesystem::path> findGameFont(std::string& error) {

@@ -112,7 +112,7 @@ SDL_Texture* Renderer::sprite(const std::string& key) {
   SDL_Texture* tex = nullptr;
   if (!Resources::isSafeKey(key)) {
     warnings_ << "warning: refused unsafe sprite key \"" << key << "\"\n";
-  } else if (auto file = resources_ ? resources_->resolve(key, {".png"}) : std::nullopt) {
+  } else if (auto file = resources_ ? resources_->resolve(key, {".png", ".webp"}) : std::nullopt) {
     SDL_Surface* loaded = IMG_Load(file->c_str());
     SDL_Surface* argb =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;

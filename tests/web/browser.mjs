@@ -1,0 +1,175 @@
+// What the browser test and the measurements share: Debian's chromium on a phone-sized touch
+// screen, and the game driven by touch at its objects' places, which the page's probe reads.
+import { mkdirSync } from 'node:fs';
+import { chromium } from 'playwright-core';
+
+export const phone = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+};
+
+// A browser with its own profile folder, so that a second launch on it is a browser restart.
+export async function launchPhone(profile, options = {}) {
+  mkdirSync(profile, { recursive: true });
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--no-first-run'],
+    ...phone,
+    ...options,
+  });
+  const page = context.pages()[0] || await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push('console error: ' + m.text());
+  });
+  return { context, page, problems };
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Polls condition (run in the page) until it returns something truthy; fails naming what it
+// waited for and the last thing the page said.
+export async function waitFor(page, what, condition, arg, timeoutMs = 90000) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  for (;;) {
+    try {
+      last = await page.evaluate(condition, arg);
+      if (last) return last;
+    } catch (e) {
+      last = e.message.split('\n')[0];
+    }
+    if (Date.now() > end) throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${what} (last: ${JSON.stringify(last)})`);
+    await sleep(100);
+  }
+}
+
+export function probe(page, path, property) {
+  return page.evaluate(([p, q]) => window.Module && Module.succubus && Module.calledRun ?
+      Module.succubus.probe(p, q) : 'error: not started', [path, property]);
+}
+
+export function waitActive(page, path, timeoutMs) {
+  return waitFor(page, path + ' to be on screen', (p) => window.Module && Module.calledRun &&
+      Module.succubus.probe(p, 'active') === 'true', path, timeoutMs);
+}
+
+export function waitScene(page, scene, timeoutMs) {
+  return waitFor(page, `the scene ${scene}`, (s) => window.succubusScene === s, scene, timeoutMs);
+}
+
+// Where a point of the 1080 × 1920 canvas (y up) is on the page: the game fits the canvas
+// whole into the page's canvas element and centres it.
+async function toPage(page, path) {
+  const centre = await probe(page, path, 'centre');
+  if (centre.startsWith('error')) throw new Error(centre);
+  const [x, y] = centre.split(',').map(Number);
+  const box = await page.locator('#canvas').boundingBox();
+  const scale = Math.min(box.width / 1080, box.height / 1920);
+  return { x: box.x + (box.width - 1080 * scale) / 2 + x * scale,
+           y: box.y + (box.height - 1920 * scale) / 2 + (1920 - y) * scale };
+}
+
+export async function tap(page, path) {
+  const at = await toPage(page, path);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// One finger from one object to another, moving over several frames as a finger does.
+export async function drag(page, from, to) {
+  const a = await toPage(page, from), b = await toPage(page, to);
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1 }] });
+  await touch('touchStart', a);
+  await sleep(80);
+  for (let i = 1; i <= 12; ++i) {
+    await touch('touchMove', { x: a.x + (b.x - a.x) * i / 12, y: a.y + (b.y - a.y) * i / 12 });
+    await sleep(30);
+  }
+  await sleep(80);
+  await touch('touchEnd', b);
+  await cdp.detach();
+}
+
+// Taps whichever of these dialog buttons is up until none has been for a while.
+export async function closeDialogs(page, buttons, quietMs = 2500, timeoutMs = 90000) {
+  const end = Date.now() + timeoutMs;
+  let quietSince = Date.now();
+  while (Date.now() - quietSince < quietMs) {
+    if (Date.now() > end) throw new Error('the floor kept showing dialogs: ' + buttons.join(', '));
+    for (const b of buttons) {
+      if ((await probe(page, b, 'active')) === 'true') {
+        await tap(page, b);
+        quietSince = Date.now();
+        await sleep(400);
+      }
+    }
+    await sleep(150);
+  }
+}
+
+export const floorDialogs = [
+  'MainCanvas/MainCtrl/DialogSliding/NextImage',
+  'MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton',
+  'MainCanvas/MainCtrl/DialogNewCharacter/Panel/CloseButton',
+];
+
+// From the title of a fresh save to the floor: a tap, the opening story skipped.
+export async function titleToFloor(page, shots) {
+  await waitActive(page, 'TitleCanvas/TapArea');
+  if (shots) await page.screenshot({ path: shots + '/title.png' });
+  await tap(page, 'TitleCanvas/TapArea');
+  await waitScene(page, 'adventure');
+  await waitActive(page, 'AdventureCanvas/StoryCtrl/SkipButton');
+  await sleep(1500);
+  if (shots) await page.screenshot({ path: shots + '/story.png' });
+  await tap(page, 'AdventureCanvas/StoryCtrl/SkipButton');
+  const yes = 'AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton';
+  await waitActive(page, yes);
+  await sleep(300);
+  await tap(page, yes);
+  await waitScene(page, 'main_game');
+  await waitActive(page, 'MainCanvas/MainCtrl');
+}
+
+// Serves the first seated guest: drags each succubus of the roster onto the guest's table
+// until the table is in service. Returns the table's path.
+export async function serveAGuest(page) {
+  const customer = 'MainCanvas/MainCtrl/MainField/Customer/#0';
+  await waitActive(page, customer);
+  await sleep(2500);  // walking to the seat
+  // The guest's table: the one nearest to the guest.
+  const at = (await probe(page, customer, 'centre')).split(',').map(Number);
+  let table = null, best = Infinity;
+  for (let i = 0; i < 7; ++i) {
+    const path = `MainCanvas/MainCtrl/MainField/ChairList/#${i}/Table`;
+    const c = await probe(page, path, 'centre');
+    if (c.startsWith('error') || (await probe(page, path, 'active')) !== 'true') continue;
+    const [x, y] = c.split(',').map(Number);
+    const d = Math.hypot(x - at[0], y - at[1]);
+    if (d < best) [best, table] = [d, path];
+  }
+  if (!table) throw new Error('no table on the floor');
+  const free = await probe(page, table, 'sprite');
+  for (const tab of ['FireBottomTab', 'NoBottomTab', 'WindBottomTab', 'WaterBottomTab',
+                     'OtherBottomTab']) {
+    const tabPath = 'MainCanvas/MainCtrl/BottomArea/' + tab;
+    if ((await probe(page, tabPath, 'active')) !== 'true') continue;
+    await tap(page, tabPath);
+    await sleep(400);
+    for (let slot = 0; slot < 5; ++slot) {
+      const from = `MainCanvas/MainCtrl/BottomArea/BottomSlot/#${slot}`;
+      if ((await probe(page, from, 'active')) !== 'true') continue;
+      await drag(page, from, table);
+      await sleep(600);
+      if ((await probe(page, table, 'sprite')) !== free) return table;
+    }
+  }
+  throw new Error(`no succubus could be dragged onto ${table} (its sprite stayed ${free})`);
+}
