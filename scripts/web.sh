@@ -18,6 +18,7 @@ root="$(pwd)"
 mode="${1:-build}"
 jobs="${SUCCUBUS_WEB_JOBS:-$(nproc)}"
 out="$root/build-web"
+mkdir -p "$out"
 libs="${SUCCUBUS_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/succubus-cafe/web}"
 log() { echo "web: $*" >&2; }
 # Emscripten's JavaScript tools use Debian's node modules (node-acorn), which a node from

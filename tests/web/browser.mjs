@@ -54,13 +54,16 @@ export function probe(page, path, property) {
       Module.succubus.probe(p, q) : 'error: not started', [path, property]);
 }
 
-export function waitActive(page, path, timeoutMs) {
-  return waitFor(page, path + ' to be on screen', (p) => window.Module && Module.calledRun &&
+// Waits until the object is active in the loaded scenes.
+export function waitShown(page, path, timeoutMs) {
+  return waitFor(page, path + ' to be shown', (p) => window.Module && Module.calledRun &&
       Module.succubus.probe(p, 'active') === 'true', path, timeoutMs);
 }
 
-export function waitScene(page, scene, timeoutMs) {
-  return waitFor(page, `the scene ${scene}`, (s) => window.succubusScene === s, scene, timeoutMs);
+// Waits until a tap at the object would reach it: it is on screen and nothing covers it.
+export function waitTappable(page, path, timeoutMs) {
+  return waitFor(page, path + ' to take taps', (p) => window.Module && Module.calledRun &&
+      Module.succubus.probe(p, 'tappable') === 'true', path, timeoutMs);
 }
 
 // Where a point of the 1080 × 1920 canvas (y up) is on the page: the game fits the canvas
@@ -97,20 +100,43 @@ export async function drag(page, from, to) {
   await cdp.detach();
 }
 
-// Taps whichever of these dialog buttons is up until none has been for a while.
-export async function closeDialogs(page, buttons, quietMs = 2500, timeoutMs = 90000) {
-  const end = Date.now() + timeoutMs;
-  let quietSince = Date.now();
-  while (Date.now() - quietSince < quietMs) {
-    if (Date.now() > end) throw new Error('the floor kept showing dialogs: ' + buttons.join(', '));
-    for (const b of buttons) {
-      if ((await probe(page, b, 'active')) === 'true') {
-        await tap(page, b);
-        quietSince = Date.now();
-        await sleep(400);
-      }
+// Taps the object until the page shows what the tap leads to (a screen may take taps only once
+// its fade-in is over); fails naming both.
+export async function tapUntil(page, path, what, condition, arg, tries = 20) {
+  for (let i = 0; i < tries; ++i) {
+    await tap(page, path);
+    try {
+      return await waitFor(page, what, condition, arg, 3000);
+    } catch {
+      // not yet: tap again
     }
-    await sleep(150);
+  }
+  throw new Error(`${tries} taps on ${path} did not lead to ${what}`);
+}
+
+export const sceneIs = (scene) => [`the scene ${scene}`, (s) => window.succubusScene === s, scene];
+
+// Taps whichever of these dialog buttons is up until none is (new guests bring new dialogs, so
+// call it again before each move on the floor).
+export async function closeDialogs(page, buttons, timeoutMs = 90000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const up = [];
+    for (const b of buttons) if ((await probe(page, b, 'tappable')) === 'true') up.push(b);
+    if (up.length === 0) return;
+    if (Date.now() > end) throw new Error('these dialogs would not close: ' + up.join(', '));
+    await tap(page, up[0]);
+    await sleep(600);
+  }
+}
+
+// Waits for an object of the floor to take taps, closing the dialogs that come up meanwhile.
+export async function waitOnFloor(page, path, property = 'tappable', timeoutMs = 90000) {
+  const end = Date.now() + timeoutMs;
+  while ((await probe(page, path, property)) !== 'true') {
+    if (Date.now() > end) throw new Error(`timed out after ${timeoutMs / 1000} s waiting for ${path} on the floor`);
+    await closeDialogs(page, floorDialogs);
+    await sleep(300);
   }
 }
 
@@ -122,27 +148,25 @@ export const floorDialogs = [
 
 // From the title of a fresh save to the floor: a tap, the opening story skipped.
 export async function titleToFloor(page, shots) {
-  await waitActive(page, 'TitleCanvas/TapArea');
+  await waitTappable(page, 'TitleCanvas/TapArea');
   if (shots) await page.screenshot({ path: shots + '/title.png' });
-  await tap(page, 'TitleCanvas/TapArea');
-  await waitScene(page, 'adventure');
-  await waitActive(page, 'AdventureCanvas/StoryCtrl/SkipButton');
+  await tapUntil(page, 'TitleCanvas/TapArea', ...sceneIs('adventure'));
+  await waitTappable(page, 'AdventureCanvas/StoryCtrl/SkipButton');
   await sleep(1500);
   if (shots) await page.screenshot({ path: shots + '/story.png' });
-  await tap(page, 'AdventureCanvas/StoryCtrl/SkipButton');
   const yes = 'AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton';
-  await waitActive(page, yes);
-  await sleep(300);
-  await tap(page, yes);
-  await waitScene(page, 'main_game');
-  await waitActive(page, 'MainCanvas/MainCtrl');
+  await tapUntil(page, 'AdventureCanvas/StoryCtrl/SkipButton', 'the skip question',
+                 (p) => Module.succubus.probe(p, 'tappable') === 'true', yes);
+  await sleep(500);
+  await tapUntil(page, yes, ...sceneIs('main_game'));
+  await waitShown(page, 'MainCanvas/MainCtrl');
 }
 
 // Serves the first seated guest: drags each succubus of the roster onto the guest's table
 // until the table is in service. Returns the table's path.
 export async function serveAGuest(page) {
   const customer = 'MainCanvas/MainCtrl/MainField/Customer/#0';
-  await waitActive(page, customer);
+  await waitOnFloor(page, customer, 'active');
   await sleep(2500);  // walking to the seat
   // The guest's table: the one nearest to the guest.
   const at = (await probe(page, customer, 'centre')).split(',').map(Number);
@@ -160,12 +184,14 @@ export async function serveAGuest(page) {
   for (const tab of ['FireBottomTab', 'NoBottomTab', 'WindBottomTab', 'WaterBottomTab',
                      'OtherBottomTab']) {
     const tabPath = 'MainCanvas/MainCtrl/BottomArea/' + tab;
-    if ((await probe(page, tabPath, 'active')) !== 'true') continue;
+    await closeDialogs(page, floorDialogs);
+    if ((await probe(page, tabPath, 'tappable')) !== 'true') continue;
     await tap(page, tabPath);
     await sleep(400);
     for (let slot = 0; slot < 5; ++slot) {
       const from = `MainCanvas/MainCtrl/BottomArea/BottomSlot/#${slot}`;
-      if ((await probe(page, from, 'active')) !== 'true') continue;
+      await closeDialogs(page, floorDialogs);
+      if ((await probe(page, from, 'tappable')) !== 'true') continue;
       await drag(page, from, table);
       await sleep(600);
       if ((await probe(page, table, 'sprite')) !== free) return table;

@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test as nodeTest } from 'node:test';
 
-import { closeDialogs, floorDialogs, launchPhone, probe, serveAGuest, tap, titleToFloor,
-         waitActive, waitFor, waitScene } from './browser.mjs';
+import { closeDialogs, floorDialogs, launchPhone, probe, sceneIs, serveAGuest, tap, tapUntil,
+         titleToFloor, waitFor, waitOnFloor, waitShown, waitTappable } from './browser.mjs';
 import { serveSite } from './server.mjs';
 
 const site = resolve(process.env.SITE || 'build-web/site');
@@ -52,6 +52,7 @@ function test(name, body) {
       await body();
     } catch (e) {
       broken = name;
+      if (browser) await browser.page.screenshot({ path: join(shots, 'failed.png') }).catch(() => {});
       throw e;
     }
   });
@@ -63,7 +64,7 @@ function assertNoPageErrors() {
 
 test('the title renders on a phone-sized screen', async () => {
   const page = await open();
-  await waitActive(page, 'TitleCanvas/TapArea');
+  await waitTappable(page, 'TitleCanvas/TapArea');
   assert.equal(await probe(page, 'TitleCanvas/Background', 'sprite'), 'Sprites/Title/Background');
   // A blank or half-drawn canvas compresses to almost nothing.
   const picture = await page.screenshot({ path: join(shots, 'title.png') });
@@ -78,11 +79,12 @@ test('a tap on the title reaches the story, and a drag on the floor serves a gue
   await titleToFloor(page, shots);
   await closeDialogs(page, floorDialogs);
   const table = await serveAGuest(page);
+  await closeDialogs(page, floorDialogs);
   assert.equal(await probe(page, table, 'sprite'), 'Sprites/Shop/TableService');
   await page.screenshot({ path: join(shots, 'floor.png') });
   // The guest pays: a tap on the bill banks the gold, which the store commits at once.
   const bill = 'MainCanvas/MainCtrl/MainField/Customer/#0/RecoveryIcon';
-  await waitActive(page, bill);
+  await waitOnFloor(page, bill);
   const copiesBefore = await page.evaluate(() => window.succubusSaveCopies || 0);
   await tap(page, bill);
   await waitFor(page, 'the save to reach IndexedDB after the payment',
@@ -93,10 +95,9 @@ test('a tap on the title reaches the story, and a drag on the floor serves a gue
 test('a browser restart keeps the save: the title leads to the floor, not the opening story',
      async () => {
   const page = await restart();
-  await waitActive(page, 'TitleCanvas/TapArea');
-  await tap(page, 'TitleCanvas/TapArea');
-  await waitScene(page, 'main_game');
-  await waitActive(page, 'MainCanvas/MainCtrl');
+  await waitTappable(page, 'TitleCanvas/TapArea');
+  await tapUntil(page, 'TitleCanvas/TapArea', ...sceneIs('main_game'));
+  await waitShown(page, 'MainCanvas/MainCtrl');
   assertNoPageErrors();
 });
 
@@ -108,10 +109,9 @@ test('once opened, the game starts and plays offline', async () => {
   await browser.context.setOffline(true);
   await page.reload();
   await waitFor(page, 'the first frame offline', () => window.succubusFirstFrame);
-  await waitActive(page, 'TitleCanvas/TapArea');
-  await tap(page, 'TitleCanvas/TapArea');
-  await waitScene(page, 'main_game');
-  await waitActive(page, 'MainCanvas/MainCtrl');
+  await waitTappable(page, 'TitleCanvas/TapArea');
+  await tapUntil(page, 'TitleCanvas/TapArea', ...sceneIs('main_game'));
+  await waitShown(page, 'MainCanvas/MainCtrl');
   await page.screenshot({ path: join(shots, 'offline-floor.png') });
   // Console errors from requests the browser itself makes offline do not count.
   browser.problems = browser.problems.filter((p) => !/ERR_INTERNET_DISCONNECTED/.test(p));

@@ -378,6 +378,14 @@ std::string probeObject(Runtime& rt, const std::string& path, std::string_view p
     const Vec2 mid = ScriptRunner::centre(*o);
     return formatNumber(mid.x) + "," + formatNumber(mid.y);
   }
+  if (property == "tappable") {
+    // Off the 1080 x 1920 reference canvas (a dialog slid out) a finger cannot reach it.
+    const Vec2 at = ScriptRunner::centre(*o);
+    if (at.x < 0 || at.x > 1080 || at.y < 0 || at.y > 1920) return "false";
+    const Object* hit = rt.service<EventSystem>().raycast(at);
+    while (hit && hit != o) hit = hit->parent();
+    return hit ? "true" : "false";
+  }
   if (!readProperty(*o, property, value, why)) return "error: " + why;
   return value;
 }

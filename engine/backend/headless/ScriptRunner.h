@@ -77,7 +77,8 @@ Object* findScriptPath(Runtime& rt, const std::string& path, std::string& why);
 
 // What `print PATH PROPERTY` prints, for a probe outside a script (the browser test asks it
 // through the page); PROPERTY may also be "centre", the middle of the object's rectangle on the
-// canvas ("x,y"). "error: …" when there is no such object or property.
+// canvas ("x,y"), or "tappable", whether a tap there reaches the object (nothing covers it).
+// "error: …" when there is no such object or property.
 std::string probeObject(Runtime& rt, const std::string& path, std::string_view property);
 
 // Splits one line into words: blanks separate them, double quotes keep them together. Throws
