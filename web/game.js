@@ -153,6 +153,8 @@
       firstFrame() {
         loading.style.display = 'none';
         window.succubusFirstFrame = performance.now();
+        // Only now, so that neither takes bandwidth from the title.
+        registerWorker();
         prefetchAll();
       },
     },
@@ -175,7 +177,9 @@
   start().catch((e) => showFailure(e.message));
 
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
-  if ('serviceWorker' in navigator)
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(
-        (e) => console.warn('no offline play: ' + e.message)));
+  function registerWorker() {
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch(
+          (e) => console.warn('no offline play: ' + e.message));
+  }
 })();
