@@ -54,6 +54,7 @@ void MenuSidebar::moveTo(const char* scene) {
   eng::Object* ctrl = runtime().find(names::main_game::kMainCtrl);
   auto* shop = ctrl ? ctrl->getComponent<ShopFloor>() : nullptr;
   if (!shop || shop->arrivalsHeld()) return;
+  shop->holdUntilBack();
   startRoutine(loadCoroutine(scene));
 }
 

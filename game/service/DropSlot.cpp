@@ -64,10 +64,12 @@ void DropSlot::playEffect(const std::string& key) {
 
 void DropSlot::onDrop(eng::PointerEventData& e) {
   RosterSlot* dragged = e.pointerDrag ? e.pointerDrag->getComponent<RosterSlot>() : nullptr;
-  if (!dragged) return;
+  if (!dragged || !dragged->draggedBy(e.pointerId)) return;
 
   ShopFloor* shop = floor.get();
-  guest_ = shop ? shop->guestAt(tableNum) : nullptr;
+  // She serves one table at a time.
+  if (!shop || shop->servingTable(dragged->succubusParam) >= 0) return;
+  guest_ = shop->guestAt(tableNum);
   UserData* ud = UserData::instance();
   if (!guest_ || !ud || ud->player.empty()) return;
 

@@ -88,6 +88,7 @@ void MainGameCtrl::awake() {
 }
 
 void MainGameCtrl::onEnable() {
+  awayHeld_ = false;
   setOpenAlready();
   if (loadingObj_)
     if (auto* image = loadingObj_->getComponent<eng::Image>()) image->setEnabled(false);
@@ -156,6 +157,12 @@ const MasterData::Param* MainGameCtrl::startService(int table, MasterData::Param
   if (!customer) return nullptr;
   customer->startHaveBeenServed(succubus, buffs);
   return customer->customerParam;
+}
+
+int MainGameCtrl::servingTable(const MasterData::Param* succubus) const {
+  for (int i = 0; i < stageTables_; ++i)
+    if (succubus && tables_[std::size_t(i)].server == succubus) return i;
+  return -1;
 }
 
 void MainGameCtrl::bankPayment(int amount) {
@@ -263,6 +270,7 @@ void MainGameCtrl::leaveHoursAddition() {
 }
 
 void MainGameCtrl::newSuccubus() {
+  if (awayHeld_) return;
   for (MasterData::Param* s : openedSuccubusList_) {
     if (s->new_opening) continue;
     if (!closed(newSuccubusDialog) || !closed(tutorialDialog)) continue;
@@ -345,7 +353,7 @@ void MainGameCtrl::holdWhileDialogsAreUp() {
 }
 
 void MainGameCtrl::customerCounter() {
-  if (arrivalsHeld_) return;
+  if (arrivalsHeld()) return;
   shopTime_ -= runtime().time().deltaTime;
   if (int(shopTime_) <= 0) {
     enterShop();
