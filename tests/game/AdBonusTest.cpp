@@ -332,3 +332,28 @@ TEST(AdBonusDialog, AViewWhoseBonusWasClaimedMeanwhileGivesWhatTheLastBonusesGiv
 }
 
 }  // namespace
+
+TEST(AdBonusReward, NeverLowersStaminaGainedAboveTheMaximum) {
+  // The dialog is up when the player leaves the app for ten minutes: the return pays twenty
+  // points, past the maximum; the view that follows raises the maximum and takes none away.
+  for (int claimed : {0, 1000}) {
+    SCOPED_TRACE(claimed == 0 ? "a bonus row" : "every bonus claimed");
+    Floor f;
+    f.open(claimed);
+    f.refuse();
+    ASSERT_FALSE(f.dialog()->isClosed);
+    f.background(600);
+    f.frames();
+    ASSERT_EQ(f.player().stamina_now, 20);
+    if (claimed == 0) {
+      f.watch();
+    } else {
+      f.tap(kWatch);
+      f.frames();
+    }
+    EXPECT_TRUE(f.dialog()->isClosed);
+    EXPECT_EQ(f.player().stamina_limit, 11);
+    EXPECT_EQ(f.player().stamina_now, 20);
+    EXPECT_EQ(f.savedPlayer()->stamina_now, 20);
+  }
+}
