@@ -38,6 +38,15 @@ void DropSlot::awake() {
 void DropSlot::onDisable() {
   // Leaving the floor stops the charge routine; the service was accepted, so charge it now
   // rather than let it go free.
+  chargePending();
+}
+
+void DropSlot::onApplicationQuit() {
+  // The customer gives back what her service was charged; charge it first so the two agree.
+  chargePending();
+}
+
+void DropSlot::chargePending() {
   if (pendingCost_ == 0) return;
   const int cost = pendingCost_;
   pendingCost_ = 0;

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
@@ -84,6 +85,8 @@ void MainGameCtrl::awake() {
   stageClear_ = findAndHide(rt, names::main_game::kStageClearBoard);
   skillCircle_ = findAndHide(rt, names::main_game::kSkillCircle);
   maskWindow_ = findAndHide(rt, names::main_game::kMaskWindow);
+  // The time away since the last run, paid at start-up, also runs the countdown down once.
+  if (UserData* ud = UserData::instance()) secondsAway_ = std::exchange(ud->secondsAwayAtStart, 0);
   setOpenAlready();
 }
 
@@ -121,7 +124,9 @@ void MainGameCtrl::onApplicationPause(bool paused) {
   if (paused) return;
   // The store has measured the time away on this same resume (it is resumed first).
   secondsAway_ = UserData::instance()->timeInGround;
-  if (secondsAway_ >= staminaTimeReset_) player().stamina_now += secondsAway_ / 30;
+  playerrow::addStaminaForTimeAway(secondsAway_);
+  // Saved at once: the store has forgotten the time away, and the app may be ended any time.
+  UserData::instance()->setSavePlayer();
 }
 
 // --- the floor's operations ---
@@ -365,6 +370,8 @@ void MainGameCtrl::staminaRecoveryCounter() {
   MasterData::Param& p = player();
   if (p.stamina_now >= p.stamina_limit) {
     if (statusBar) statusBar->showRecovery("スタミナMAX");
+    // Time away met a full stamina: it has paid what it pays and is not kept for later.
+    secondsAway_ = 0;
     return;
   }
   staminaTime_ = (staminaTime_ - runtime().time().deltaTime) - float(secondsAway_);

@@ -368,7 +368,7 @@ int ScriptRunner::run(const Script& script) {
   for (const ScriptCommand& c : script.commands) {
     bool quit = false;
     if (!exec(script, c, quit)) return 1;
-    if (quit || stopped_) break;
+    if (quit || stopped_ || rt_.quitRequested()) break;
   }
   out_.flush();
   return 0;
