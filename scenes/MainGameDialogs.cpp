@@ -74,8 +74,7 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
     star->object()->setActive(false);
     dialog->starObj.push_back(star->object());
   }
-  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44)
       ->onClick.add(dialog, &NewAdventurerDialog::closeSlideOut);
   return root;
 }
@@ -118,8 +117,7 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   particle->setActive(false);
   dialog->particleSuccubus = particle;
 
-  button(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44)
       ->onClick.add(dialog, &NewSuccubusDialog::closeSlideOut);
   return root;
 }
@@ -224,8 +222,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   status->lead = lead;
   status->watchLabel = watchLabel->getComponent<eng::Label>();
 
-  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44)
       ->onClick.add(dialog, &AdBonusDialog::closeSlideOut);
   return root;
 }

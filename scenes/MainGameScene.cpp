@@ -19,6 +19,7 @@
 #include "game/shop/MainGameCtrl.h"
 #include "game/shop/NewAdventurerDialog.h"
 #include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/QuitOnBack.h"
 #include "game/shop/Register.h"
 #include "game/shop/StatusBar.h"
 #include "game/shop/TutorialDialog.h"
@@ -229,6 +230,7 @@ void buildMainGameScene(eng::Scene& s) {
   // The controller fills the opened succubi before the roster beside it builds its slots.
   auto* shop = ctrl->addComponent<MainGameCtrl>();
   auto* roster = ctrl->addComponent<RosterTabs>();
+  ctrl->addComponent<QuitOnBack>()->floor = shop;
   roster->floor = shop;
   shop->rosterTabs = roster;
   shop->statusBar = status;

@@ -47,8 +47,8 @@ void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
   label(panel, "PreparingText", "ただいま準備中です", {800, 300}, {0, 35}, 54, kInkBrown)->bold =
       true;
 
-  eng::Button* back = button(root, names::menu::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
-                             {-380, -820}, "もどる", 40, ButtonDown::SE::CLOSE_SE);
+  eng::Button* back = closeButton(root, names::menu::kBackButton, "Sprites/UI/ButtonBack",
+                                  {220, 110}, {-380, -820}, "もどる", 40);
   clearOfArrow(back);
   back->onClick.add([scene] {
     if (CommonFunction* common = CommonFunction::instance()) common->buttonRemoveScene(scene);
