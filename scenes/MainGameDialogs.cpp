@@ -87,8 +87,9 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   dialog->newSuccubusIn = anim;
   dialog->profileOutAnima = anim;
 
-  // Everything grows in and out together; at rest it is squeezed to nothing.
-  eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, 40});
+  // Everything grows in and out together; at rest it is squeezed to nothing. Low enough that
+  // its heading stays clear of the status bar.
+  eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, -60});
   stage->setLocalScale({0, 0, 1});
   eng::Image* rays = image(stage, "Rays", "Sprites/Fx/Rays", {1000, 1000}, {0, 120});
   rays->raycastTarget = false;

@@ -121,8 +121,10 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
   eng::Object* menu = container(canvas, names::main_game::kSideMenu, kCanvasSize);
   ownLayer(menu, kStatusOrder);
   auto* sidebar = menu->addComponent<MenuSidebar>();
+  sidebar->tabClosedSprite = "Sprites/UI/SideTab";
+  sidebar->tabOpenSprite = "Sprites/UI/SideTabOpen";
 
-  button(menu, names::main_game::kTab, "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0,
+  button(menu, names::main_game::kTab, sidebar->tabClosedSprite, {120, 180}, {480, 680}, "", 0,
          ButtonDown::SE::OK_SE)
       ->onClick.add(sidebar, &MenuSidebar::openSideBarOrClose);
 

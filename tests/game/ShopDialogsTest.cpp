@@ -201,6 +201,22 @@ TEST(ShopDialogsNewSuccubus, ADoublePressClosesOnceAndTheNextNewcomerWaitsForHer
   EXPECT_FALSE(shop.ctrl()->arrivalsHeld());
 }
 
+TEST(ShopDialogsNewSuccubus, HerHeadingStaysClearOfTheStatusBarsTexts) {
+  Quiet shop;
+  shop.succubus()->initialization(UserData::instance()->succubus[0]);
+  shop.seconds(1.5);  // grown in
+  eng::Vec2 lo, hi;
+  shop.at(std::string(kSuccubus) + "/Stage/Caption")->worldRect(lo, hi);
+  for (const char* name : {"MoneyText", "MoneylimitText", "StaminaNameText", "UpToStaminaRecovery",
+                           "MoneyCaption", "TargetCaption", "StaminaCaption"}) {
+    SCOPED_TRACE(name);
+    eng::Vec2 bLo, bHi;
+    shop.at(std::string("MainCanvas/TopField/StatusBar/") + name)->worldRect(bLo, bHi);
+    EXPECT_FALSE(lo.x < bHi.x && bLo.x < hi.x && lo.y < bHi.y && bLo.y < hi.y)
+        << "the heading " << lo.y << ".." << hi.y << " meets it at " << bLo.y << ".." << bHi.y;
+  }
+}
+
 // ------------------------------------------------------------------ tutorial
 
 TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {

@@ -57,11 +57,15 @@ TEST(SideMenuSlide, IconsStartTwoHundredthsApartAndTheTabUnlocksAfterTheLastStar
   }
   EXPECT_NEAR(unlocked, 0.10, 0.003);
 
+  auto* tabImage = shop.tab()->object()->getComponent<eng::Image>();
+  EXPECT_EQ(tabImage->sprite, "Sprites/UI/SideTabOpen") << "its arrow turns back to the edge";
+
   // The second press slides them back.
   shop.tap(std::string(kMenu) + "/Tab");
   shop.seconds(0.5);
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(shop.icon(i)->localPosition().x, 120) << kIcons[i];
   EXPECT_TRUE(shop.tab()->interactable);
+  EXPECT_EQ(tabImage->sprite, "Sprites/UI/SideTab");
 }
 
 TEST(SideMenuMoves, EachIconOpensItsScreenOverTheFloor) {

@@ -49,6 +49,7 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/UI/IconStamina", 80, 80, Cover::Overlay},
     {"Sprites/UI/ClearBoard", 900, 640, Cover::Overlay},
     {"Sprites/UI/SideTab", 120, 180, Cover::Edge},
+    {"Sprites/UI/SideTabOpen", 120, 180, Cover::Edge},
     {"Sprites/UI/SideUnit", 180, 180, Cover::Overlay},
     {"Sprites/UI/SideEnhance", 180, 180, Cover::Overlay},
     {"Sprites/UI/SideMap", 180, 180, Cover::Overlay},
