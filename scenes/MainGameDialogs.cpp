@@ -222,6 +222,7 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   status->dialog = dialog;
   status->lead = lead;
   status->watchLabel = watchLabel->getComponent<eng::Label>();
+  status->watchButton = watch;
 
   closeButton(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44)
       ->onClick.add(dialog, &AdBonusDialog::closeSlideOut);
