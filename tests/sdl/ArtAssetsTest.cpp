@@ -66,7 +66,7 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/UI/SkillPoint", 40, 40, Cover::Overlay},
     {"Sprites/UI/ButtonBack", 220, 110, Cover::Overlay},
     {"Sprites/UI/MenuBackground", 1080, 1920, Cover::Opaque},
-    {"Sprites/Customer/NamePlate", 330, 64, Cover::Overlay},
+    {"Sprites/Customer/NamePlate", 316, 64, Cover::Overlay},
     {"Sprites/Customer/PayIcon", 150, 150, Cover::Overlay},
     {"Sprites/Customer/Shine", 260, 260, Cover::Light},
     {"Sprites/Customer/SkillItem", 110, 110, Cover::Overlay},
