@@ -3,7 +3,8 @@
 // the objects' screen positions only, on the fake clock, until a stage opens (the last one by
 // default). It reads stories, pages through tutorials, closes dialogs, serves seated customers
 // with the best-paying free succubus it has the stamina for, collects the payments and taps the
-// register now and then.
+// register now and then; and, where a level pays for itself soon enough, it goes to the enhancement
+// screen and buys it (app/AutoplayLevelling.h), reading her recollection when one opens.
 //
 // Output, one line each (`succubus-cafe --autoplay --headless --seed 1`, after the line naming
 // the save):
@@ -46,6 +47,8 @@ struct AutoplayOptions {
   // The run ends once this stage id is open (one that opens during the run: once its floor has
   // been entered).
   int untilStageId = 10;
+  // Levels succubi up on the enhancement screen; false plays without (to compare).
+  bool levelUp = true;
   // Game time after which the run counts as stuck.
   double timeLimitSeconds = 48 * 3600.0;
   // A story that has not ended, or a dialog that has not closed, after this long is stuck.
