@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 #include "game/screens/EnhancementCtrl.h"
 #include "game/screens/SuccubusIconData.h"
@@ -40,6 +41,9 @@ constexpr double kRegisterEvery = 3;
 constexpr double kTitleTapEvery = 0.5;
 constexpr double kDialogTapEvery = 0.5;
 constexpr double kTutorialTapEvery = 0.3;
+// The tutorial step that shows the enhancement screen (entering stage 4); a player levels up
+// from then on.
+constexpr int kLevellingTutorialStep = 3;
 // The side menu fades to its screen for 0.7 s before loading it.
 constexpr double kScreenLoadSeconds = 3;
 // The last stage id there is.
@@ -481,11 +485,12 @@ class Player {
 
   // ---------------------------------------------------------------- levelling
 
-  // The level worth buying now, if any.
+  // The level worth buying now, if any: from the tutorial that shows the enhancement screen on.
   const MasterData::Param* levelPick() {
     UserData* data = UserData::instance();
     CommonFunction* common = CommonFunction::instance();
     if (!data || !common || data->player.empty()) return nullptr;
+    if (playerrow::tutorialStep() < kLevellingTutorialStep) return nullptr;
     return levelling_.worthLevelling(common->openedSuccubusData(), data->lvDesign,
                                      data->player[0].money, gameTime());
   }
@@ -494,6 +499,11 @@ class Player {
   // icon once the icons have slid in. The screen takes a moment to come up.
   bool goLevelling(eng::Object* floor) {
     if (gameTime() < levellingFrom_ || !levelPick()) return false;
+    // A first-time guest's dialog that opens during the menu's fade is left stuck when the floor
+    // goes off: go only once every guest of the stage has been met.
+    if (UserData* data = UserData::instance())
+      for (const MasterData::Param& b : data->brave)
+        if (b.opening && !b.new_opening) return false;
     eng::Object* icon = floor->find("SideMenu/SideIcon/EnhanceIcon");
     if (onScreen(icon) && tap(icon)) {
       levellingFrom_ = gameTime() + kScreenLoadSeconds;

@@ -3,8 +3,9 @@
 // the objects' screen positions only, on the fake clock, until a stage opens (the last one by
 // default). It reads stories, pages through tutorials, closes dialogs, serves seated customers
 // with the best-paying free succubus it has the stamina for, collects the payments and taps the
-// register now and then; and, where a level pays for itself soon enough, it goes to the enhancement
-// screen and buys it (app/AutoplayLevelling.h), reading her recollection when one opens.
+// register now and then; and, once the game's tutorial has shown the enhancement screen (stage 4),
+// where a level pays for itself soon enough it goes there and buys it (app/AutoplayLevelling.h),
+// reading her recollection when one opens.
 //
 // Output, one line each (`succubus-cafe --autoplay --headless --seed 1`, after the line naming
 // the save):
