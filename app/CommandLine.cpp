@@ -159,7 +159,7 @@ Options parseCommandLine(int argc, char** argv) {
 
 std::string usageLine() {
   return "usage: succubus-cafe [--data-dir DIR] [--config FILE] [--seed N] [--headless] "
-         "[--script FILE | --autoplay] [--window WxH] [--fullscreen] [--mute]";
+         "[--script FILE | --autoplay [--no-levelling]] [--window WxH] [--fullscreen] [--mute]";
 }
 
 std::string helpText() {
