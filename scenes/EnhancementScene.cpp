@@ -147,7 +147,7 @@ void buildDetail(eng::Object* root, EnhancementCtrl* ctrl) {
 void buildGrid(eng::Object* root) {
   eng::Object* frame =
       decor(root, "GridFrame", "Sprites/Enhance/GridFrame", {1080, 330}, {0, -520})->object();
-  outlined(frame, "Caption", "強化するサキュバスを選んでください", {900, 50}, {0, 138}, 32, kGold);
+  outlined(frame, "Caption", "強化するサキュバスを選んでください", {640, 50}, {0, 138}, 32, kGold);
   eng::Object* view = container(root, enh::kScrollView, kViewSize, {0, -530});
   view->addComponent<eng::Image>();  // no sprite: catches the drags between the icons
   auto* scroll = view->addComponent<eng::ScrollView>();
@@ -165,9 +165,10 @@ void buildGrid(eng::Object* root) {
   icon->object()->addComponent<SuccubusIconData>();
 
   for (auto [name, sprite, y, dir] :
-       {std::tuple{enh::kHeadArrow, "Sprites/Enhance/ArrowUp", -398.0f, 1.0f},
-        std::tuple{enh::kBottomArrow, "Sprites/Enhance/ArrowDown", -662.0f, -1.0f}}) {
-    eng::Object* arrow = decor(root, name, sprite, {110, 56}, {0, y})->object();
+       {std::tuple{enh::kHeadArrow, "Sprites/Enhance/ArrowUp", -390.0f, 1.0f},
+        std::tuple{enh::kBottomArrow, "Sprites/Enhance/ArrowDown", -664.0f, -1.0f}}) {
+    // At the tray's right end, clear of its caption.
+    eng::Object* arrow = decor(root, name, sprite, {110, 56}, {462, y})->object();
     auto* bob = arrow->addComponent<MoveLoop>();
     bob->upAndDown = 8 * dir;
     bob->speed = 0.5f;

@@ -213,9 +213,9 @@ def grid_frame():
     d.add(rrect(ix + 10, iy + 10, iw - 20, ih - 20, ir, fill=ui.damask(d, P["gold4"], 0.06)))
     d.add(rrect(ix + 10, iy + 10, iw - 20, 16, 8, fill=INK, opacity="0.5"))
     # the caption's plaque hangs over the top edge
-    d.add(rrect(160, 4, W - 320, 62, 22, fill=ui.gold_fill(d, 160, 4, W - 320, 62), stroke=INK, stroke_width=OUT))
-    d.add(rrect(168, 11, W - 336, 48, 16, fill=d.lin([(0, P["crimson2"]), (1, P["crimson0"])])))
-    for cx in (190, W - 190):
+    d.add(rrect(200, 4, W - 400, 62, 22, fill=ui.gold_fill(d, 200, 4, W - 400, 62), stroke=INK, stroke_width=OUT))
+    d.add(rrect(208, 11, W - 416, 48, 16, fill=d.lin([(0, P["crimson2"]), (1, P["crimson0"])])))
+    for cx in (230, W - 230):
         d.add(f'<path d="{heart_path(cx, 35, 9)}" fill="{P["gold3"]}" stroke="{P["gold0"]}" stroke-width="1.5"/>')
     return d.svg()
 
