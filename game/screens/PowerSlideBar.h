@@ -1,5 +1,6 @@
 #pragma once
-// The enhancement screen's sliding help panel: its tab slides it in and, pressed again, out.
+// The enhancement screen's sliding help panel: its tab slides it in and, pressed again, out; a
+// press while it is moving is let go.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

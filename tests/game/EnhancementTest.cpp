@@ -322,6 +322,21 @@ TEST(EnhancementArrows, NoneWithSevenAndTheyFollowTheScrollWithEight) {
   EXPECT_EQ(arrows(s), std::pair(true, true)) << "in between, both";
 }
 
+TEST(EnhancementHelpPanel, ItsTabSlidesItInAndOutAndAPressWhileItMovesIsLetGo) {
+  Screen s;
+  Object* panel = s.at("MenuCanvas_enhancement/PowerSlide");
+  const float away = panel->anchoredPosition().x;
+  s.tap("MenuCanvas_enhancement/PowerSlide/Tab");
+  s.frames(3);
+  s.tap("MenuCanvas_enhancement/PowerSlide/Tab");  // mid-slide
+  s.seconds(0.5);
+  const float shown = panel->anchoredPosition().x;
+  EXPECT_GT(shown, away + 500) << "in, and it stayed in";
+  s.tap("MenuCanvas_enhancement/PowerSlide/Tab");
+  s.seconds(0.5);
+  EXPECT_FLOAT_EQ(panel->anchoredPosition().x, away) << "out again";
+}
+
 TEST(EnhancementRecollection, EachStoryLevelPlaysItsStoryAndComesBack) {
   struct Case {
     int to;
