@@ -15,6 +15,7 @@
 #include "game/screens/SuccubusIconData.h"
 #include "game/widgets/GridLayout.h"
 #include "game/widgets/MoveLoop.h"
+#include "game/widgets/ShowWith.h"
 #include "scenes/MainGameParts.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/Widgets.h"
@@ -120,6 +121,13 @@ void buildDetail(eng::Object* root, EnhancementCtrl* ctrl) {
   eng::Image* picture = decor(detail, enh::kCharImage, "", {456, 760}, {-262, -60});
   picture->preserveAspect = true;
   picture->object()->addComponent<eng::Animator>()->controller = charImageController();
+  // Until someone is chosen, the alcove says what to do.
+  eng::Label* hint = outlined(detail, "Hint", "タップした\nサキュバスが\nここに立ちます",
+                              {400, 240}, {-262, 40}, 40, kGold);
+  auto* showHint = detail->addComponent<ShowWith>();
+  showHint->leader = picture->object();
+  showHint->followers.emplace_back(hint->object());
+  showHint->opposite = true;
 
   eng::Label* name = outlined(detail, enh::kCharText, "", {470, 80}, {250, 455}, 50);
   name->wrap = false;

@@ -114,6 +114,7 @@ TEST(EnhancementCostLine, ShowsThePriceAndCoversTheButtonWhenItCannotBeBought) {
     SCOPED_TRACE(c.what);
     Screen s({.stage = 5, .money = c.money});
     EXPECT_TRUE(s.covered()) << "covered before anyone is chosen";
+    EXPECT_TRUE(s.at(std::string(kPanel) + "/Hint")->activeSelf());
     s.pressLevelUp();
     EXPECT_FALSE(s.asking()) << "the cover takes the tap before the first choice";
 
@@ -122,6 +123,8 @@ TEST(EnhancementCostLine, ShowsThePriceAndCoversTheButtonWhenItCannotBeBought) {
     s.choose(3);
     EXPECT_EQ(s.text(std::string(kPanel) + "/CharStatus/Text"), c.line);
     EXPECT_EQ(s.text(std::string(kPanel) + "/CharText"), s.succubus(3).name);
+    EXPECT_TRUE(s.at(std::string(kPanel) + "/CharImage")->activeSelf());
+    EXPECT_FALSE(s.at(std::string(kPanel) + "/Hint")->activeSelf()) << "her picture stands there";
     EXPECT_EQ(s.covered(), c.covered);
     EXPECT_EQ(s.screen()->selectingData(), &s.succubus(3));
     s.pressLevelUp();
