@@ -61,8 +61,8 @@ void EnhancementCtrl::start() {
 
 void EnhancementCtrl::update() {
   arrowHidden();
-  // The story runs over this screen; once it has gone, its return has played the screen's
-  // music and the cover can go.
+  // A recollection runs over this screen: the cover goes once the story is up and draws over
+  // us, and the screen takes presses again once the story has gone.
   if (!storyPending_) return;
   const bool story = runtime().sceneByName(sceneName(SceneType::adventure)) != nullptr;
   if (story && !storySeen_) {
