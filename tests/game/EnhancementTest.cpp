@@ -348,8 +348,14 @@ TEST(EnhancementRecollection, EachStoryLevelPlaysItsStoryAndComesBack) {
   for (const Case& c : {Case{10, 51}, Case{11, 0}, Case{20, 52}}) {
     SCOPED_TRACE(c.to);
     Screen s({.stage = 5, .money = 1000000});
-    std::vector<bool> opened;
-    for (const auto& row : UserData::instance()->story) opened.push_back(row.opening);
+    auto openings = [] {
+      std::vector<bool> out;
+      const UserData& data = *UserData::instance();
+      for (const auto* table : {&data.story, &data.succubus, &data.brave})
+        for (const auto& row : *table) out.push_back(row.opening);
+      return out;
+    };
+    const std::vector<bool> opened = openings();
     s.setLevel(1, c.to - 1);
     s.choose(1);
     s.levelUp();
@@ -367,9 +373,7 @@ TEST(EnhancementRecollection, EachStoryLevelPlaysItsStoryAndComesBack) {
     EXPECT_EQ(s.w.rt.activeScene(), s.w.rt.sceneByName("enhancement"));
     EXPECT_TRUE(s.sounding("ENHANCEMENT_BGM"));
     EXPECT_FALSE(s.at("MainCanvas/MainCtrl")->activeSelf()) << "the floor stays off";
-    std::vector<bool> after;
-    for (const auto& row : UserData::instance()->story) after.push_back(row.opening);
-    EXPECT_EQ(after, opened) << "a recollection opens nothing";
+    EXPECT_EQ(openings(), opened) << "a recollection opens no stage, succubus or adventurer";
     EXPECT_FALSE(s.at("Loading")->activeSelf()) << "the cover has gone";
     // The screen is live again.
     s.choose(2);
