@@ -17,8 +17,6 @@ const char* titleOf(SceneType type) {
   switch (type) {
     case SceneType::unit_organization:
       return "編成";
-    case SceneType::enhancement:
-      return "強化";
     case SceneType::map:
       return "マップ";
     case SceneType::picture_book:
