@@ -21,8 +21,6 @@ const char* titleOf(SceneType type) {
       return "強化";
     case SceneType::map:
       return "マップ";
-    case SceneType::picture_book:
-      return "図鑑";
     case SceneType::option:
       return "設定";
     default:
