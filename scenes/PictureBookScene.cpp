@@ -173,6 +173,8 @@ void buildPictureBookScene(eng::Scene& s) {
 
   CharProfile* brave =
       profilePanel(root, pb::kBraveProfile, "Sprites/PictureBook/BraveProfile", kAdventurers);
+  // Where her panel has its buttons, his has the café's crest.
+  decor(brave->object(), "Crest", "Sprites/UI/CoverLogo", {230, 230}, {0, -500});
   eng::Button* braveBack = backButton(root, pb::kProfileBackButtonBrave);
   braveBack->onClick.add(ctrl, &PictureBookCtrl::closeBraveBase);
   braveBack->object()->setActive(false);
