@@ -294,8 +294,12 @@ TEST(PictureBookProfile, AnAdventurerHasNoRecollectionsAndTheSameAttributeLines)
 }
 
 TEST(PictureBookProfile, AnUnknownAttributeLeavesTheLineAndAMissingPictureShowsNoOneElse) {
-  // An adventurer past the picture lists, and one with an attribute outside 0..4.
+  // An adventurer and a succubus past the picture lists, and one with an attribute outside 0..4.
   Book f({.stage = 10}, [] {
+    MasterData::Param lady = Book::succubus(1);
+    lady.id = 13;
+    lady.level_now = 20;
+    UserData::instance()->succubus.push_back(lady);
     auto& braves = UserData::instance()->brave;
     braves[1].attribute = 9;
     MasterData::Param extra = braves[0];
@@ -325,6 +329,21 @@ TEST(PictureBookProfile, AnUnknownAttributeLeavesTheLineAndAMissingPictureShowsN
   f.frames(1);
   EXPECT_EQ(f.text(in("BraveProfile/NameText")), UserData::instance()->brave[1].name);
   EXPECT_EQ(f.text(in("BraveProfile/AttributeText")), before);
+
+  // Her picture button at level 20 opens nothing rather than someone else's picture.
+  f.tap(in("ProfileBackButtonBrave"));
+  f.tap(in("PictureBookList/CloseDetailButton"));
+  f.tap(in("Choice/SuccubusButton"));
+  f.frames(2);
+  f.tap(in("PictureBookList/PageFrontButton"));
+  f.frames(1);
+  f.tap(f.icons()[12]);
+  f.frames(1);
+  ASSERT_TRUE(f.shown("CharProfile"));
+  EXPECT_EQ(f.sprite(f.part("CharProfile/ProfileImage")), "");
+  f.tap(in("CharProfile/CGButton"));
+  f.frames(1);
+  EXPECT_FALSE(f.shown("PictureViewer"));
 }
 
 TEST(PictureBookReplay, AStoryReplaysOnceUnlocksNothingAndComesBackHere) {

@@ -33,8 +33,8 @@ PICTURE_PLACE = {1: 7, 2: 1, 3: 9, 4: 4, 5: 3, 6: 11, 7: 10, 8: 0, 9: 5, 10: 2, 
 # the place round her, turned towards its light.
 FRAMING = {1: (1.75, 540, 600, False), 2: (1.5, 620, 640, True), 3: (1.45, 430, 680, False),
            4: (1.6, 600, 620, True), 5: (1.9, 540, 560, False), 6: (1.5, 470, 650, False),
-           7: (1.55, 610, 650, True), 8: (1.65, 450, 610, False), 9: (1.45, 560, 700, False),
-           10: (1.7, 600, 600, True), 11: (1.5, 450, 660, False), 12: (1.6, 560, 640, True)}
+           7: (1.55, 610, 650, False), 8: (1.65, 450, 610, False), 9: (1.45, 560, 700, False),
+           10: (1.7, 600, 600, True), 11: (1.5, 450, 660, False), 12: (1.6, 560, 640, False)}
 BRAVE_PLACE = {1: 0, 2: 6, 3: 12, 4: 8, 5: 9, 6: 2, 7: 1, 8: 7, 9: 11, 10: 9, 11: 5, 12: 10,
                13: 12, 14: 5, 15: 0, 16: 6, 17: 3, 18: 8, 19: 0, 20: 5}
 # The nine stage stories: where each is set and who it brings (succubus ids; "hero" the hero).
