@@ -209,6 +209,11 @@ void buildPictureBookScene(eng::Scene& s) {
   flashback->profileBackButtonObj = succubusBack->object();
   flashback->profileBackButtonBraveObj = braveBack->object();
   iconTap->onClick.add(flashback, &FlashbackIcon::pushButton);
+  eng::Label* name = label(iconTap->object(), "Name", "", {270, 40}, {0, -122}, 28, kInkBrown);
+  name->bold = true;
+  name->wrap = false;
+  name->raycastTarget = false;
+  flashback->nameLabel = name;
 }
 
 }  // namespace scenes

@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Label.h"
 #include "game/data/MasterData.h"
 
 class FlashbackIcon : public eng::ComponentT<FlashbackIcon> {
@@ -25,6 +27,7 @@ class FlashbackIcon : public eng::ComponentT<FlashbackIcon> {
   std::vector<std::string> mapIconList;
   Destination genre = Destination::Succubus;
   MasterData::Param* detailData = nullptr;  // the live row shown
+  eng::Ref<eng::Label> nameLabel;           // set in the template: the name under the icon
 
   void awake() override;
   // The icon's button.

@@ -74,14 +74,17 @@ void PictureBookCtrl::listAcquisition(std::vector<MasterData::Param>& rows, Dest
     iconList.emplace_back(icon);
     icon->detailData = &row;
     icon->genre = list;
+    const bool met = FlashbackIcon::unlocked(row, list);
     if (auto* image = clone->getComponent<eng::Image>()) {
-      if (!FlashbackIcon::unlocked(row, list))
+      if (!met)
         image->sprite = lockIcon;
       else if (const std::string* key = icon->iconFor(row))
         image->sprite = *key;
       else
         image->sprite.clear();
     }
+    // Who or what it is, once met; not yet met, nothing gives it away.
+    if (icon->nameLabel) icon->nameLabel->text = met ? row.name : "？？？";
     if (int(iconList.size()) > kIconsPerPage) clone->setActive(false);
   }
   original->setActive(false);

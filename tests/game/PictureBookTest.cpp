@@ -135,6 +135,10 @@ TEST(PictureBook, EachListHasItsTitleItsRowsAndLocksOnWhatIsNotYetMet) {
     for (int i = 0; i < c.count; ++i) {
       const bool locked = std::find(c.locked.begin(), c.locked.end(), i) != c.locked.end();
       EXPECT_EQ(f.sprite(icons[std::size_t(i)]) == "Sprites/PictureBook/Lock", locked) << i;
+      auto* icon = icons[std::size_t(i)]->getComponent<FlashbackIcon>();
+      EXPECT_EQ(f.text(in("PictureBookList/RetrospectiveList/#" + std::to_string(i) + "/Name")),
+                locked ? "？？？" : icon->detailData->name)
+          << i;
       EXPECT_EQ(icons[std::size_t(i)]->name(), "ImageIcon(Clone)");
     }
     // Back to the choice: the icons go, and the list opens afresh next time.
