@@ -135,7 +135,8 @@ def brave_profile(n):
         d = Doc(*PROFILE_SIZE)
         lk = brave_cast.KINDS[n]
         _portrait(d, place(d, BRAVE_PLACE[n], 0.62, 240 - 540 * 0.62, 330 - 900 * 0.62),
-                  adventurer(d, n, 240, 215, 0.9), ATTR[lk["attribute"]], 40 + n)
+                  # a little further off than the succubi: hats, helm fins and staffs reach high
+                  adventurer(d, n, 240, 240, 0.8), ATTR[lk["attribute"]], 40 + n)
         return d.svg()
     return PROFILE_SIZE, build
 
