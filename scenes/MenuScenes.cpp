@@ -19,8 +19,6 @@ const char* titleOf(SceneType type) {
       return "編成";
     case SceneType::map:
       return "マップ";
-    case SceneType::picture_book:
-      return "図鑑";
     case SceneType::option:
       return "設定";
     default:

@@ -7,6 +7,7 @@
 #include "scenes/HouseAds.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/PictureBookScene.h"
 #include "scenes/StartupScene.h"
 #include "scenes/TitleScene.h"
 
@@ -20,8 +21,8 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("main_game", buildMainGameScene);
   rt.registerScene("adventure", buildAdventureScene);
   rt.registerScene("enhancement", buildEnhancementScene);
-  for (SceneType menu :
-       {SceneType::unit_organization, SceneType::map, SceneType::picture_book, SceneType::option})
+  rt.registerScene("picture_book", buildPictureBookScene);
+  for (SceneType menu : {SceneType::unit_organization, SceneType::map, SceneType::option})
     rt.registerScene(std::string(sceneName(menu)),
                      [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
 }

@@ -68,11 +68,14 @@ eng::Canvas* ownLayer(eng::Object* o, int sortingOrder) {
 }
 
 void RowLayout::update() {
-  eng::Vec2 at = start;
+  int placed = 0;
   for (eng::Object* child : object()->children()) {
     if (!child->activeSelf() || child->destroyQueued()) continue;
-    child->setAnchoredPosition(at);
-    at.x += spacing;
+    const int column = columns > 0 ? placed % columns : placed;
+    const int row = columns > 0 ? placed / columns : 0;
+    child->setAnchoredPosition(
+        {start.x + spacing * float(column), start.y - rowSpacing * float(row)});
+    ++placed;
   }
 }
 
@@ -167,7 +170,7 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
   black->drawWithoutSprite = true;
   black->color = eng::Color::black();
   auto* cover = root->addComponent<CoverUI>();
-  cover->loadLogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
+  cover->loadLogo = image(root, startup::kLoadRogo, "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
   cover->loadLogo->raycastTarget = false;  // the black image decides what the cover blocks
   cover->loadingText =
       label(root, startup::kLoadingText, "Now Loading...", {700, 90}, {0, -190}, 46);

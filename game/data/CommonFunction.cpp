@@ -41,6 +41,9 @@ eng::Routine CommonFunction::loadCoroutine(std::string move, eng::ObjectRef load
     if (auto* image = cover->getComponent<eng::Image>()) image->setEnabled(false);
     if (eng::Object* text = cover->find(names::startup::kLoadingText))
       if (auto* label = text->getComponent<eng::Label>()) label->setEnabled(false);
+    // The logo too, or it would stay over the screen when the story comes back to it.
+    if (eng::Object* logo = cover->find(names::startup::kLoadRogo))
+      if (auto* image = logo->getComponent<eng::Image>()) image->setEnabled(false);
   }
 }
 

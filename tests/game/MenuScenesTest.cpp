@@ -23,7 +23,6 @@ struct Menu {
 const Menu kMenus[] = {
     {"unit_organization", "UnitIcon", "編成"},
     {"map", "MapIcon", "マップ"},
-    {"picture_book", "BookIcon", "図鑑"},
     {"option", "OptionIcon", "設定"},
 };
 

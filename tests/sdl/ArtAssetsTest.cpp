@@ -66,6 +66,14 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/UI/SkillPoint", 40, 40, Cover::Overlay},
     {"Sprites/UI/ButtonBack", 220, 110, Cover::Overlay},
     {"Sprites/UI/MenuBackground", 1080, 1920, Cover::Opaque},
+    {"Sprites/PictureBook/Lock", 200, 200, Cover::Overlay},
+    {"Sprites/PictureBook/ListPanel", 1000, 1480, Cover::Overlay},
+    {"Sprites/PictureBook/ProfilePanel", 1000, 1560, Cover::Overlay},
+    {"Sprites/PictureBook/ChoiceSuccubus", 900, 300, Cover::Overlay},
+    {"Sprites/PictureBook/ChoiceStory", 900, 300, Cover::Overlay},
+    {"Sprites/PictureBook/ChoiceBrave", 900, 300, Cover::Overlay},
+    {"Sprites/PictureBook/PageNext", 150, 150, Cover::Overlay},
+    {"Sprites/PictureBook/PagePrev", 150, 150, Cover::Overlay},
     {"Sprites/Customer/NamePlate", 316, 64, Cover::Overlay},
     {"Sprites/Customer/PayIcon", 150, 150, Cover::Overlay},
     {"Sprites/Customer/Shine", 260, 260, Cover::Light},
@@ -142,6 +150,10 @@ constexpr SeriesCase kSeries[] = {
     {"Sprites/Succubus/ServeB", 12, 240, 320, Cover::Overlay},
     {"Sprites/Story/Bg", 19, 1080, 1920, Cover::Opaque, 0},
     {"Sprites/Story/Brave", 20, 720, 1080, Cover::Overlay},
+    {"Sprites/PictureBook/SuccubusProfile", 12, 480, 600, Cover::Overlay},
+    {"Sprites/PictureBook/BraveProfile", 20, 480, 600, Cover::Overlay},
+    {"Sprites/PictureBook/Picture", 12, 1080, 1920, Cover::Opaque},
+    {"Sprites/PictureBook/Recollection", 9, 200, 200, Cover::Overlay},
 };
 
 struct Sprite {
