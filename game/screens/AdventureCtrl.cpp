@@ -6,13 +6,13 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
 #include "game/names/StoryNames.h"
 #include "game/navigation/CoverUI.h"
 #include "game/sound/AudioUtil.h"
 #include "game/widgets/ConfirmBox.h"
+#include "game/widgets/MessageBox.h"
 
 namespace {
 
@@ -193,17 +193,7 @@ void AdventureCtrl::toNextConversation() {
 void AdventureCtrl::buttonRemoveScene() {
   CommonFunction* common = CommonFunction::instance();
   if (!common || common->dialogBox.size() < 2 || !common->dialogBox[1]) return;
-  eng::Object* dialog = runtime().instantiate(*common->dialogBox[1], object(), false);
-  dialog->setLocalScale({1, 1, 1});
-  // The dialog template draws at the dialogs' layer, which is below this screen's own layer;
-  // lifted above it, or the story would cover the dialog and catch its taps.
-  if (auto* layer = dialog->getComponent<eng::Canvas>()) {
-    int ours = 0;
-    for (eng::Object* o = object(); o; o = o->parent())
-      if (auto* c = o->getComponent<eng::Canvas>(); c && (c->overrideSorting || !o->parent()))
-        ours = std::max(ours, c->sortingOrder);
-    layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
-  }
+  eng::Object* dialog = cloneDialog(*common->dialogBox[1], *object());
   if (auto* box = dialog->getComponent<ConfirmBox>()) {
     box->textMain = "<size=50>スキップします、\nよろしいですか？</size>";
     eng::Ref<AdventureCtrl> self(this);

@@ -21,11 +21,8 @@ struct Menu {
   const char* title;
 };
 const Menu kMenus[] = {
-    {"unit_organization", "UnitIcon", "編成"},
     {"enhancement", "EnhanceIcon", "強化"},
-    {"map", "MapIcon", "マップ"},
     {"picture_book", "BookIcon", "図鑑"},
-    {"option", "OptionIcon", "設定"},
 };
 
 bool hasNamed(const Object* o, const std::string& name) {

@@ -117,6 +117,28 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/Ads/BannerMenu", 1080, 150, Cover::Opaque},
     {"Sprites/Ads/BannerStaff", 1080, 150, Cover::Opaque},
     {"Sprites/Ads/BannerShine", 300, 150, Cover::Light},
+    {"Sprites/Map/Castle0", 640, 760, Cover::Overlay},
+    {"Sprites/Map/Castle1", 640, 760, Cover::Overlay},
+    {"Sprites/Map/Point", 96, 72, Cover::Overlay},
+    {"Sprites/Map/Pointer", 150, 190, Cover::Overlay},
+    {"Sprites/Map/ArrowLeft", 110, 150, Cover::Overlay},
+    {"Sprites/Map/ArrowRight", 110, 150, Cover::Overlay},
+    {"Sprites/Option/Panel", 960, 1120, Cover::Overlay},
+    {"Sprites/Option/RowStrip", 880, 260, Cover::Overlay},
+    {"Sprites/Option/IconMusic", 96, 96, Cover::Overlay},
+    {"Sprites/Option/IconEffect", 96, 96, Cover::Overlay},
+    {"Sprites/Option/IconVoice", 96, 96, Cover::Overlay},
+    {"Sprites/Option/SliderTrack", 600, 40, Cover::Overlay},
+    {"Sprites/Option/SliderFill", 600, 40, Cover::Overlay},
+    {"Sprites/Option/SliderHandle", 88, 88, Cover::Overlay},
+    {"Sprites/Option/ValuePlate", 150, 96, Cover::Overlay},
+    {"Sprites/Option/CreditPanel", 960, 1560, Cover::Overlay},
+    {"Sprites/Team/Card", 960, 320, Cover::Overlay},
+    {"Sprites/Team/Stripe", 28, 280, Cover::Overlay},
+    {"Sprites/Team/IconFrame", 200, 200, Cover::Overlay},
+    {"Sprites/Team/SkillBullet", 40, 40, Cover::Overlay},
+    {"Sprites/Team/Lock", 190, 56, Cover::Overlay},
+    {"Sprites/Team/LevelBadge", 170, 70, Cover::Overlay},
 };
 
 // Numbered sets: key + two digits, first..first + count - 1.
@@ -140,6 +162,7 @@ constexpr SeriesCase kSeries[] = {
     {"Sprites/Succubus/ServeA", 12, 240, 320, Cover::Overlay},
     {"Sprites/Succubus/ServeB", 12, 240, 320, Cover::Overlay},
     {"Sprites/Story/Bg", 19, 1080, 1920, Cover::Opaque, 0},
+    {"Sprites/Map/World", 4, 1080, 1920, Cover::Opaque, 0},
     {"Sprites/Story/Brave", 20, 720, 1080, Cover::Overlay},
 };
 

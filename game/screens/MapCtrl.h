@@ -1,0 +1,13 @@
+#pragma once
+// The map screen's controller: its music, and the way back to the shop floor.
+#include "engine/core/Component.h"
+
+class MapCtrl : public eng::ComponentT<MapCtrl> {
+ public:
+  void start() override;
+  // The back button.
+  void buttonRemoveScene();
+
+ private:
+  bool leaving_ = false;  // a second tap while the screen closes does nothing
+};
