@@ -13,8 +13,6 @@ void MapCtrl::start() {
 }
 
 void MapCtrl::buttonRemoveScene() {
-  if (leaving_) return;
-  leaving_ = true;
   if (AudioUtil* audio = AudioUtil::instance(runtime())) audio->clear();
   if (CommonFunction* common = CommonFunction::instance())
     common->buttonRemoveScene(std::string(sceneName(SceneType::map)));

@@ -7,7 +7,4 @@ class MapCtrl : public eng::ComponentT<MapCtrl> {
   void start() override;
   // The back button.
   void buttonRemoveScene();
-
- private:
-  bool leaving_ = false;  // a second tap while the screen closes does nothing
 };

@@ -72,13 +72,10 @@ void OptionCtrl::volumeFixed() {
   AudioUtil::playMusic(runtime(), "MAP_BGM", float(playerrow::musicAttenuation()));
   AudioUtil::playEffect(runtime(), "DECISION_SE", float(playerrow::effectsAttenuation()));
 
-  // One box at a time: a second press in the same moment saves again but adds no box.
-  if (confirmation_) return;
   CommonFunction* common = CommonFunction::instance();
   if (!common || common->dialogBox.empty() || !common->dialogBox[0]) return;
   eng::Object* box = cloneDialog(*common->dialogBox[0], *object());
   if (auto* message = box->getComponent<MessageBox>()) message->textMain = "音量を調整しました";
-  confirmation_ = box;
 }
 
 void OptionCtrl::credit() {
@@ -104,8 +101,6 @@ eng::Routine OptionCtrl::creditFade() {
 }
 
 void OptionCtrl::buttonRemoveScene() {
-  if (leaving_) return;
-  leaving_ = true;
   if (AudioUtil* audio = AudioUtil::instance(runtime())) audio->clear();
   if (CommonFunction* common = CommonFunction::instance())
     common->buttonRemoveScene(std::string(sceneName(SceneType::option)));

@@ -47,6 +47,4 @@ class OptionCtrl : public eng::ComponentT<OptionCtrl> {
   eng::Routine creditFade();
 
   eng::RoutineHandle creditZoom_;
-  eng::ObjectRef confirmation_;  // the box of the last 「決定」, while it is open
-  bool leaving_ = false;
 };

@@ -137,8 +137,6 @@ void TeamCtrl::fillCard(eng::Object& card, const MasterData::Param& succubus) co
 }
 
 void TeamCtrl::buttonRemoveScene() {
-  if (leaving_) return;
-  leaving_ = true;
   if (AudioUtil* audio = AudioUtil::instance(runtime())) audio->clear();
   if (CommonFunction* common = CommonFunction::instance())
     common->buttonRemoveScene(std::string(sceneName(SceneType::unit_organization)));

@@ -35,6 +35,4 @@ class TeamCtrl : public eng::ComponentT<TeamCtrl> {
 
  private:
   void fillCard(eng::Object& card, const MasterData::Param& succubus) const;
-
-  bool leaving_ = false;
 };
