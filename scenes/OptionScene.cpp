@@ -50,7 +50,11 @@ constexpr const char* kCredits =
     "vorbis-tools（音声の圧縮）　GNU GPL v2\n"
     "librsvg（イラストの描画）　GNU LGPL v2以降\n"
     "Python 3　PSF License\n"
-    "CMake・Ninja・GCC\n"
+    "CMake　BSD 3-Clause License\n"
+    "Ninja　Apache License 2.0\n"
+    "GCC　GNU GPL v3以降\n"
+    "GoogleTest　BSD 3-Clause License\n"
+    "Google Benchmark　Apache License 2.0\n"
     "\n"
     "ご来店ありがとうございました！";
 
@@ -147,10 +151,10 @@ void buildOptionScene(eng::Scene& s) {
   head->outline = kOutlinePurple;
   eng::Object* view = image(sheet, option::kCreditScroll, "", {860, 1300}, {0, -60})->object();
   auto* scroll = view->addComponent<eng::ScrollView>();
-  eng::Object* content = container(view, "Content", {860, 1300});
+  eng::Object* content = container(view, "Content", {860, 1600});
   content->setPivot({0.5f, 1});
   content->setAnchoredPosition({0, 650});
-  eng::Label* text = label(content, "Text", kCredits, {820, 1280}, {0, 0}, 34, kInkBrown);
+  eng::Label* text = label(content, "Text", kCredits, {820, 1580}, {0, 0}, 34, kInkBrown);
   text->alignment = eng::TextAlign::UpperCenter;
   scroll->content = content;
   button(sheet, option::kCreditClose, "Sprites/UI/ButtonClose", {110, 110}, {415, 715}, "", 0,
