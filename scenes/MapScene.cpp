@@ -84,7 +84,7 @@ void buildMapScene(eng::Scene& s) {
   }
 
   auto* slide = map->addComponent<SlideController>();
-  slide->mapRectTransForm = map;
+  slide->mapRectTransform = map;
   slide->mapInitialPosition = int(kRightLimit);
   slide->leftMoveLimit = kLeftLimit;
   slide->rightMoveLimit = kRightLimit;

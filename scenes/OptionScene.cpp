@@ -68,7 +68,7 @@ struct Row {
 constexpr Row kRows[] = {
     {option::kBgmRow, "BGM", "Sprites/Option/IconMusic", 470, true},
     {option::kSeRow, "効果音", "Sprites/Option/IconEffect", 170, true},
-    {option::kVoiseRow, "ボイス", "Sprites/Option/IconVoice", -130, false},
+    {option::kVoiceRow, "ボイス", "Sprites/Option/IconVoice", -130, false},
 };
 
 // A row: its icon and title, the slider (0..80, press or drag anywhere on it) with its fill
@@ -128,7 +128,7 @@ void buildOptionScene(eng::Scene& s) {
   eng::Button* tests[3];
   ctrl->bgm = volumeRow(screen, kRows[0], &tests[0]);
   ctrl->se = volumeRow(screen, kRows[1], &tests[1]);
-  ctrl->voise = volumeRow(screen, kRows[2], &tests[2]);
+  ctrl->voice = volumeRow(screen, kRows[2], &tests[2]);
   tests[0]->onClick.add(ctrl, &OptionCtrl::buttonBgmReproducing);
   tests[1]->onClick.add(ctrl, &OptionCtrl::buttonSeReproducing);
   label(screen, "Note", "スライダーを動かして「決定」で保存します", {880, 60}, {0, -325}, 30,

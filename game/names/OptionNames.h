@@ -9,7 +9,7 @@ inline constexpr const char* kOptionCtrl = "OptionCtrl";
 // The three volume rows and, below each, its slider and value label.
 inline constexpr const char* kBgmRow = "Bgm";
 inline constexpr const char* kSeRow = "Se";
-inline constexpr const char* kVoiseRow = "Voise";
+inline constexpr const char* kVoiceRow = "Voise";
 inline constexpr const char* kSlider = "Slider";
 inline constexpr const char* kValueText = "ImageVolume/Text";
 // A row's test button (music and effects only).

@@ -36,7 +36,7 @@ int attenuationOf(const eng::Slider* slider) {
 void OptionCtrl::awake() {
   findRow(bgm, sliderBgm, nowBgmText);
   findRow(se, sliderSe, nowSeText);
-  findRow(voise, sliderVoise, nowVoiseText);
+  findRow(voice, sliderVoice, nowVoiceText);
 }
 
 void OptionCtrl::start() {
@@ -44,7 +44,7 @@ void OptionCtrl::start() {
     audio->play("MAP_BGM", AudioUtil::AudioType::BGM, nullptr, false, true);
   showAttenuation(sliderBgm.get(), float(playerrow::musicAttenuation()));
   showAttenuation(sliderSe.get(), float(playerrow::effectsAttenuation()));
-  showAttenuation(sliderVoise.get(), playerrow::voiceAttenuation());
+  showAttenuation(sliderVoice.get(), playerrow::voiceAttenuation());
 }
 
 void OptionCtrl::update() {
@@ -53,7 +53,7 @@ void OptionCtrl::update() {
   };
   show(nowBgmText.get(), sliderBgm.get());
   show(nowSeText.get(), sliderSe.get());
-  show(nowVoiseText.get(), sliderVoise.get());
+  show(nowVoiceText.get(), sliderVoice.get());
 }
 
 void OptionCtrl::buttonBgmReproducing() {
@@ -67,7 +67,7 @@ void OptionCtrl::buttonSeReproducing() {
 void OptionCtrl::volumeFixed() {
   playerrow::setMusicAttenuation(attenuationOf(sliderBgm.get()));
   playerrow::setEffectsAttenuation(attenuationOf(sliderSe.get()));
-  playerrow::setVoiceAttenuation(attenuationOf(sliderVoise.get()));
+  playerrow::setVoiceAttenuation(attenuationOf(sliderVoice.get()));
   if (UserData* data = UserData::instance()) data->setSavePlayer();
   AudioUtil::playMusic(runtime(), "MAP_BGM", float(playerrow::musicAttenuation()));
   AudioUtil::playEffect(runtime(), "DECISION_SE", float(playerrow::effectsAttenuation()));

@@ -18,14 +18,14 @@ class OptionCtrl : public eng::ComponentT<OptionCtrl> {
   // The three rows, each with a child "Slider" and a label "ImageVolume/Text".
   eng::ObjectRef bgm;
   eng::ObjectRef se;
-  eng::ObjectRef voise;
+  eng::ObjectRef voice;
   eng::ObjectRef creditPanel;
   eng::Ref<eng::Slider> sliderBgm;
   eng::Ref<eng::Slider> sliderSe;
-  eng::Ref<eng::Slider> sliderVoise;
+  eng::Ref<eng::Slider> sliderVoice;
   eng::Ref<eng::Label> nowBgmText;
   eng::Ref<eng::Label> nowSeText;
-  eng::Ref<eng::Label> nowVoiseText;
+  eng::Ref<eng::Label> nowVoiceText;
 
   void awake() override;
   void start() override;

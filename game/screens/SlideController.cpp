@@ -12,7 +12,7 @@ void SlideController::start() {
   eng::Runtime& rt = runtime();
   if (eng::Object* o = rt.find(mapnames::kLeftArrow)) leftArrow = o;
   if (eng::Object* o = rt.find(mapnames::kRightArrow)) rightArrow = o;
-  if (eng::Object* map = mapRectTransForm.get()) {
+  if (eng::Object* map = mapRectTransform.get()) {
     eng::Vec3 p = map->worldPosition();
     map->setWorldPosition({float(mapInitialPosition), p.y, p.z});
   }
@@ -25,7 +25,7 @@ void SlideController::start() {
 void SlideController::onBeginDrag(eng::PointerEventData&) {}
 
 void SlideController::onDrag(eng::PointerEventData& e) {
-  eng::Object* map = mapRectTransForm.get();
+  eng::Object* map = mapRectTransform.get();
   if (!map) return;
   eng::Vec3 p = map->worldPosition();
   map->setWorldPosition({p.x + e.delta.x * kDragFactor, p.y, p.z});
@@ -36,7 +36,7 @@ void SlideController::mapLimit() {
   eng::Vec3 p = object()->worldPosition();
   float x = std::clamp(p.x, leftMoveLimit, rightMoveLimit);
   mapPos = {x, p.y};
-  if (eng::Object* map = mapRectTransForm.get()) map->setWorldPosition({x, p.y, p.z});
+  if (eng::Object* map = mapRectTransform.get()) map->setWorldPosition({x, p.y, p.z});
   arrowHidden();
 }
 

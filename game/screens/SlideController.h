@@ -21,7 +21,7 @@ class SlideController : public eng::ComponentT<SlideController>,
   static constexpr float kDragFactor = 3.4f;
 
   // The map's rectangle, moved by dragging (this object's own).
-  eng::ObjectRef mapRectTransForm;
+  eng::ObjectRef mapRectTransform;
   // World x of the map when the screen opens.
   int mapInitialPosition = 0;
   // The last position read, x clamped.
