@@ -26,9 +26,9 @@ void showAttenuation(eng::Slider* slider, float db) {
   if (slider) slider->setValue(OptionCtrl::kMaxVolume - db);
 }
 
-// The attenuation a slider stands for, truncated toward zero to whole decibels.
-int attenuationOf(const eng::Slider* slider) {
-  return slider ? int(OptionCtrl::kMaxVolume - slider->value()) : 0;
+// The attenuation a slider stands for.
+float attenuationOf(const eng::Slider* slider) {
+  return slider ? OptionCtrl::kMaxVolume - slider->value() : 0;
 }
 
 }  // namespace
@@ -57,17 +57,18 @@ void OptionCtrl::update() {
 }
 
 void OptionCtrl::buttonBgmReproducing() {
-  AudioUtil::playMusic(runtime(), "MAP_BGM", float(attenuationOf(sliderBgm.get())));
+  AudioUtil::playMusic(runtime(), "MAP_BGM", attenuationOf(sliderBgm.get()));
 }
 
 void OptionCtrl::buttonSeReproducing() {
-  AudioUtil::playEffect(runtime(), "DECISION_SE", float(attenuationOf(sliderSe.get())));
+  AudioUtil::playEffect(runtime(), "DECISION_SE", attenuationOf(sliderSe.get()));
 }
 
 void OptionCtrl::volumeFixed() {
-  playerrow::setMusicAttenuation(attenuationOf(sliderBgm.get()));
-  playerrow::setEffectsAttenuation(attenuationOf(sliderSe.get()));
-  playerrow::setVoiceAttenuation(attenuationOf(sliderVoice.get()));
+  // Stored as whole decibels, truncated toward zero.
+  playerrow::setMusicAttenuation(int(attenuationOf(sliderBgm.get())));
+  playerrow::setEffectsAttenuation(int(attenuationOf(sliderSe.get())));
+  playerrow::setVoiceAttenuation(int(attenuationOf(sliderVoice.get())));
   if (UserData* data = UserData::instance()) data->setSavePlayer();
   AudioUtil::playMusic(runtime(), "MAP_BGM", float(playerrow::musicAttenuation()));
   AudioUtil::playEffect(runtime(), "DECISION_SE", float(playerrow::effectsAttenuation()));
