@@ -16,9 +16,12 @@ namespace {
 
 namespace mapnames = names::map;
 
-// The map picture, in four tiles side by side (a texture each, small enough for any phone).
+// The map picture, in four tiles side by side (a texture each, small enough for any phone);
+// each reaches a few pixels into its neighbours, so that no seam shows between them when the
+// screen is scaled.
 constexpr eng::Vec2 kMapSize{4320, 1920};
 constexpr int kTiles = 4;
+constexpr float kTileBleed = 4;
 // Its world x runs from -1200 (its right end on screen) to 2000 (its left end on screen): the
 // pivot sits where both ends meet the screen's edges.
 constexpr float kLeftLimit = -1200;
@@ -61,8 +64,8 @@ void buildMapScene(eng::Scene& s) {
   map->setAnchoredPosition({kRightLimit - kCanvasSize.x / 2, 0});
   for (int i = 0; i < kTiles; ++i) {
     float width = kMapSize.x / kTiles;
-    image(map, "Tile" + std::to_string(i), numberedKey("Sprites/Map/World", i), {width, kMapSize.y},
-          {width * (float(i) + 0.5f) - kMapSize.x / 2, 0});
+    image(map, "Tile" + std::to_string(i), numberedKey("Sprites/Map/World", i),
+          {width + 2 * kTileBleed, kMapSize.y}, {width * (float(i) + 0.5f) - kMapSize.x / 2, 0});
   }
   image(map, mapnames::kDevilCastle, "Sprites/Map/Castle0", {640, 760}, onMap(kCastle));
 

@@ -162,7 +162,7 @@ constexpr SeriesCase kSeries[] = {
     {"Sprites/Succubus/ServeA", 12, 240, 320, Cover::Overlay},
     {"Sprites/Succubus/ServeB", 12, 240, 320, Cover::Overlay},
     {"Sprites/Story/Bg", 19, 1080, 1920, Cover::Opaque, 0},
-    {"Sprites/Map/World", 4, 1080, 1920, Cover::Opaque, 0},
+    {"Sprites/Map/World", 4, 1088, 1920, Cover::Opaque, 0},
     {"Sprites/Story/Brave", 20, 720, 1080, Cover::Overlay},
 };
 

@@ -1,7 +1,7 @@
 """Slice 2 of the map screen's picture (left to right)."""
 import world_map
 
-SIZE = (world_map.TILE, world_map.H)
+SIZE = (world_map.TILE + 2 * world_map.BLEED, world_map.H)
 
 
 def build():

@@ -1,6 +1,7 @@
 """The map screen's wide picture: the demon castle's surroundings at dusk, painted like a
 storybook map, with the places the stories visit. It is one drawing, 4320 x 1920, cut into four
-tiles of 1080 x 1920 (Map/World00..03 show its slices through the viewBox).
+tiles of 1080 x 1920 and BLEED pixels of overlap each side (Map/World00..03 show its slices through
+the viewBox).
 
 The game lays the castle, the points and the pointers over it: where they stand is PLACES and
 CASTLE below, and scenes/MapScene.cpp holds the same numbers.
@@ -12,6 +13,9 @@ from kit import P, Doc, f, heart_path, sparkle_path, outlined_text
 
 W, H = 4320, 1920
 TILE = 1080
+# Each tile reaches this far into its neighbours, so that no seam shows where they meet when
+# the screen is scaled.
+BLEED = 4
 
 CASTLE = (560, 930)
 # By stage ids 2..10: (name, x, y, where the name plate goes relative to the place).
@@ -392,12 +396,13 @@ def draw(d):
 
 
 def tile(i):
-    """Map/World0i: the i-th slice of the drawing, 1080 x 1920."""
+    """Map/World0i: the i-th slice of the drawing, 1080 x 1920 and BLEED more on each side."""
     d = Doc(W, H)
     draw(d)
     svg = d.svg()
+    w = TILE + 2 * BLEED
     return svg.replace(f'width="{W}" height="{H}" viewBox="0 0 {W} {H}"',
-                       f'width="{TILE}" height="{H}" viewBox="{i * TILE} 0 {TILE} {H}"', 1)
+                       f'width="{w}" height="{H}" viewBox="{i * TILE - BLEED} 0 {w} {H}"', 1)
 
 
 def castle(lit):
