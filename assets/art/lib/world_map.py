@@ -137,7 +137,8 @@ def _road(points):
 
 
 def _ground(d, rng):
-    d.add(f'<rect width="{W}" height="{H}" fill="{d.lin([(0, M["land1"]), (0.5, M["land2"]), (1, M["land1"])])}"/>')
+    # the ground reaches into the end tiles' overlap, so that every tile is opaque
+    d.add(f'<rect x="{-BLEED}" width="{W + 2 * BLEED}" height="{H}" fill="{d.lin([(0, M["land1"]), (0.5, M["land2"]), (1, M["land1"])])}"/>')
     # soft patches of moss and heath, lighter and darker
     for _ in range(70):
         x, y = rng.uniform(0, W), rng.uniform(150, H)
@@ -349,8 +350,8 @@ def _compass(d, x, y, r):
 
 def _frame(d):
     # dusk above the far hills, a dark rim along the bottom for the buttons
-    d.add(f'<rect width="{W}" height="260" fill="{d.lin([(0, P["night0"], 0.85), (1, P["night0"], 0)])}"/>')
-    d.add(f'<rect y="{H - 300}" width="{W}" height="300" fill="{d.lin([(0, P["night0"], 0), (1, P["night0"], 0.8)])}"/>')
+    d.add(f'<rect x="{-BLEED}" width="{W + 2 * BLEED}" height="260" fill="{d.lin([(0, P["night0"], 0.85), (1, P["night0"], 0)])}"/>')
+    d.add(f'<rect x="{-BLEED}" y="{H - 300}" width="{W + 2 * BLEED}" height="300" fill="{d.lin([(0, P["night0"], 0), (1, P["night0"], 0.8)])}"/>')
 
 
 def _sprinkles(d, rng):
