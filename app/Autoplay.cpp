@@ -15,6 +15,7 @@
 #include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
+#include "game/names/StartupNames.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterSlot.h"
 #include "game/service/RosterTabs.h"
@@ -266,6 +267,17 @@ class Player {
 
   // One thing a player does now (its frames run); false when there is nothing to do this frame.
   bool act() {
+    // The save notice (the disk is full, or saving works again) lies over any screen; a player
+    // reads it and closes it.
+    if (eng::Object* notice = rt_.find(names::startup::kSaveNotice)) {
+      for (eng::Object* box : notice->children()) {
+        if (box->destroyQueued()) continue;
+        tapNowAndThen(box->find(std::string(names::startup::kDialogFrame) + "/" +
+                                names::startup::kCloseButton),
+                      kDialogTapEvery);
+        return false;
+      }
+    }
     if (eng::Object* story = root("adventure", "AdventureCanvas")) {
       waiting_.clear();
       return readStory(story);

@@ -113,6 +113,9 @@ void PrefsStore::fail(std::string_view what) const {
   msg += sqlite3_errmsg(db_);
   msg += ": ";
   msg += name_;
+  // What a player can do about it: a full disk shows as either.
+  const int code = sqlite3_errcode(db_) & 0xff;
+  if (code == SQLITE_FULL || code == SQLITE_IOERR) msg += " (if the disk is full, free some space)";
   throw PrefsError(msg);
 }
 
