@@ -32,6 +32,13 @@ constexpr int kWalBytes = 512 * 1024;
 constexpr mode_t kDirMode = 0700;
 constexpr mode_t kFileMode = 0600;
 
+// What a player can do about a failure that a full disk shows as.
+std::string spaceHint(int rc) {
+  const int code = rc & 0xff;
+  return code == SQLITE_FULL || code == SQLITE_IOERR ? " (if the disk is full, free some space)"
+                                                     : "";
+}
+
 std::string errnoText() {
   return std::generic_category().message(errno);
 }
@@ -113,9 +120,7 @@ void PrefsStore::fail(std::string_view what) const {
   msg += sqlite3_errmsg(db_);
   msg += ": ";
   msg += name_;
-  // What a player can do about it: a full disk shows as either.
-  const int code = sqlite3_errcode(db_) & 0xff;
-  if (code == SQLITE_FULL || code == SQLITE_IOERR) msg += " (if the disk is full, free some space)";
+  msg += spaceHint(sqlite3_errcode(db_));
   throw PrefsError(msg);
 }
 
@@ -227,7 +232,8 @@ void PrefsStore::write(std::string_view key, int bindRc) {
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
   std::string msg;
   if (rc != SQLITE_DONE)
-    msg = "cannot write \"" + std::string(key) + "\": " + sqlite3_errstr(rc) + ": " + name_;
+    msg = "cannot write \"" + std::string(key) + "\": " + sqlite3_errstr(rc) + ": " + name_ +
+          spaceHint(rc);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   if (!msg.empty()) throw PrefsError(msg);
@@ -281,7 +287,8 @@ void PrefsStore::transaction(const std::function<void()>& body) {
   }
   depth_ = 0;
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::string msg = std::string("cannot commit: ") + sqlite3_errmsg(db_) + ": " + name_;
+    std::string msg = std::string("cannot commit: ") + sqlite3_errmsg(db_) + ": " + name_ +
+                      spaceHint(sqlite3_errcode(db_));
     quietly("ROLLBACK");
     throw PrefsError(msg);
   }

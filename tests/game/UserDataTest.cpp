@@ -296,6 +296,7 @@ TEST_F(UserDataFixture, AFullDiskKeepsTheGameAndTheNextSaveCatchesUp) {
     err = testing::internal::GetCapturedStderr();
   }
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+  EXPECT_NE(err.find("free some space"), std::string::npos) << err;
   EXPECT_EQ(RecordPrefs::getObject(*prefs, "0PLAYER")->money, 100) << "the last save is intact";
   EXPECT_TRUE(u->saveFailing());
 
