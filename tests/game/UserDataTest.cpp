@@ -312,6 +312,27 @@ TEST_F(UserDataFixture, AFullDiskKeepsTheGameAndTheNextSaveCatchesUp) {
   EXPECT_TRUE(RecordPrefs::getObject(*prefs, "0BRAVE")->new_opening);
 }
 
+// The very first start on a full disk plays on unsaved; the folder it leaves is an empty store,
+// so the next start with room is a new game that saves, not a folder that can never start.
+TEST_F(UserDataFixture, AFirstStartOnAFullDiskLeavesAFolderThatStartsLater) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite3";
+  prefs = PrefsStore::openFile(file);
+  {
+    testsupport::DiskFull full;
+    testing::internal::CaptureStderr();
+    UserData* u = start();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(u->saveFailing());
+    EXPECT_EQ(u->succubus.size(), 12u) << "the authored tables, in memory";
+  }
+  prefs = PrefsStore::openFile(file);
+  EXPECT_EQ(prefs->size(), 0u);
+  UserData* u = start();
+  EXPECT_FALSE(u->saveFailing());
+  EXPECT_TRUE(prefs->getString("11SUCCUBUS"));
+}
+
 // What one event changes goes in one transaction: when the last table's write fails, the first
 // ones stay as they were, and the next save writes all three.
 TEST_F(UserDataFixture, SeveralTablesAreSavedTogetherOrNotAtAll) {
