@@ -69,6 +69,9 @@ def read_save(folder):
         ok = con.execute("PRAGMA integrity_check").fetchone()[0]
         if ok != "ok":
             fail(f"integrity check: {ok}")
+        # Killed before the table was made: an empty store, which starts as a new game.
+        if not con.execute("SELECT 1 FROM sqlite_master WHERE name = 'prefs'").fetchone():
+            return {}, {}
         rows = con.execute("SELECT key, value, typeof(value) FROM prefs").fetchall()
     finally:
         con.close()
@@ -158,6 +161,8 @@ def kills(binary, count, rng, tmp):
             games, best = games + 1, (None, None)
         else:
             done += 1
+            if done % 100 == 0 and done < count:
+                print(f"killtest: {done} kills so far", flush=True)
     print(f"killtest: {count} kills survived over {games} games: every committed row intact")
 
 
