@@ -100,10 +100,8 @@ class ScopedStopHandlers {
 
 // Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
 std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
+  eng::PrefsStore::createPrivateDirectory(dir);
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec)
-    throw eng::PrefsError("cannot create the data directory " + dir.string() + ": " + ec.message());
   if (!fs::is_directory(dir, ec))
     throw eng::PrefsError("the data directory " + dir.string() + " is not a directory");
   // SQLite would open a save it cannot write read-only and fail only at the first save.
@@ -196,7 +194,7 @@ class RealtimeLoop {
 
   // One frame; false when the run ends (a stop signal, the window closed).
   bool frame() {
-    if (gStopRequested) return false;
+    if (gStopRequested || rt_.quitRequested()) return false;
     if (window_ && !window_->pollEvents(rt_)) return false;
     if (window_ && window_->paused()) {
       if (paced_) SDL_WaitEventTimeout(nullptr, 100);
@@ -257,8 +255,12 @@ class RealtimeLoop {
       window->pollEvents(rt);
     });
   static RealtimeLoop loop(rt, nullptr, out, window, false);  // outlives this call's stack
-  eng::web::runMainLoop([] {
-    if (!loop.frame()) return false;
+  eng::web::runMainLoop([&rt] {
+    if (!loop.frame()) {
+      // The game asked to quit: what only an ending settles is saved; the page stays.
+      rt.quitApplication();
+      return false;
+    }
     if (loop.frames() == 1) eng::web::firstFrameShown();
     return true;
   });
@@ -546,14 +548,19 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
     int code = 0;
     if (script)
       code = runScript(*script, session, platform, options, out, err);
-    else if (options.autoplay)
-      code = runAutoplayMode(session, platform.window.get(), autoplay, out);
-    else
+    else if (options.autoplay) {
+      AutoplayOptions play = autoplay;
+      if (options.noLevelling) play.levelUp = false;
+      code = runAutoplayMode(session, platform.window.get(), play, out);
+    } else {
 #ifdef __EMSCRIPTEN__
       runInBrowser(session.rt, *platform.store, out, platform.window.get());
 #else
       runRealtime(session.rt, session.fakeClockOrNull(), out, platform.window.get());
 #endif
+    }
+    // However the run ended, the game saves what only an ending settles.
+    session.rt.quitApplication();
     out.flush();
     platform.saveWindowState(err);
     return code;
