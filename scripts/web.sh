@@ -5,6 +5,8 @@
 #                                  game and the site
 #   bash scripts/web.sh --test     the same, then the core C++ tests under node and the
 #                                  browser test in headless Chromium
+#   bash scripts/web.sh --browser-test   the same without the node run (what CI runs: see
+#                                  tests/web/node-skips.txt for why)
 #   bash scripts/web.sh --serve    the same as the first, then serve the site on
 #                                  http://localhost:8019/
 #
@@ -29,7 +31,7 @@ fail() { echo "web: error: $*" >&2; exit 1; }
 # --------------------------------------------------------------------------- packages
 # The desktop build's packages make the art and sound; these are the web's own.
 packages=(emscripten dpkg-dev webp fonttools)
-[ "$mode" = --test ] && packages+=(chromium)
+case "$mode" in --test | --browser-test) packages+=(chromium) ;; esac
 bash scripts/setup.sh
 missing=()
 for p in "${packages[@]}"; do
@@ -165,10 +167,13 @@ case "$mode" in
       fail "the core tests failed under node"
     bash tests/web/run.sh "$out/site"
     ;;
+  --browser-test)
+    bash tests/web/run.sh "$out/site"
+    ;;
   --serve)
     log "serving http://localhost:8019/ (Ctrl+C stops)"
     exec python3 -m http.server 8019 --bind 127.0.0.1 --directory "$out/site"
     ;;
   build) ;;
-  *) fail "unknown option $mode (use --test or --serve)" ;;
+  *) fail "unknown option $mode (use --test, --browser-test or --serve)" ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/compat/FloatChars.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/data/ImageListData.h"
@@ -19,7 +20,7 @@ void setText(const eng::Ref<eng::Label>& label, std::string text) {
 
 std::string PowerUpUIWindow::multiplierText(float value) {
   char buf[32];
-  return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+  return std::string(buf, eng::floatToChars(buf, buf + sizeof buf, value).ptr);
 }
 
 void PowerUpUIWindow::showBefore(const MasterData::Param& succubus) {

@@ -162,40 +162,59 @@ export async function titleToFloor(page, shots) {
   await waitShown(page, 'MainCanvas/MainCtrl');
 }
 
-// Serves the first seated guest: drags each succubus of the roster onto the guest's table
-// until the table is in service. Returns the table's path.
-export async function serveAGuest(page) {
-  const customer = 'MainCanvas/MainCtrl/MainField/Customer/#0';
-  await waitOnFloor(page, customer, 'active');
-  await sleep(2500);  // walking to the seat
-  // The guest's table: the one nearest to the guest.
-  const at = (await probe(page, customer, 'centre')).split(',').map(Number);
+// A guest's table: the one nearest to the guest once the guest has stopped walking.
+async function tableOf(page, customer) {
+  let at = null;
+  for (let i = 0; i < 60; ++i) {
+    const now = await probe(page, customer, 'centre');
+    if (now === at) break;
+    at = now;
+    await sleep(500);
+  }
+  const [cx, cy] = at.split(',').map(Number);
   let table = null, best = Infinity;
   for (let i = 0; i < 7; ++i) {
     const path = `MainCanvas/MainCtrl/MainField/ChairList/#${i}/Table`;
     const c = await probe(page, path, 'centre');
     if (c.startsWith('error') || (await probe(page, path, 'active')) !== 'true') continue;
     const [x, y] = c.split(',').map(Number);
-    const d = Math.hypot(x - at[0], y - at[1]);
+    const d = Math.hypot(x - cx, y - cy);
     if (d < best) [best, table] = [d, path];
   }
-  if (!table) throw new Error('no table on the floor');
-  const free = await probe(page, table, 'sprite');
-  for (const tab of ['FireBottomTab', 'NoBottomTab', 'WindBottomTab', 'WaterBottomTab',
-                     'OtherBottomTab']) {
-    const tabPath = 'MainCanvas/MainCtrl/BottomArea/' + tab;
-    await closeDialogs(page, floorDialogs);
-    if ((await probe(page, tabPath, 'tappable')) !== 'true') continue;
-    await tap(page, tabPath);
-    await sleep(400);
-    for (let slot = 0; slot < 5; ++slot) {
-      const from = `MainCanvas/MainCtrl/BottomArea/BottomSlot/#${slot}`;
-      await closeDialogs(page, floorDialogs);
-      if ((await probe(page, from, 'tappable')) !== 'true') continue;
-      await drag(page, from, table);
-      await sleep(600);
-      if ((await probe(page, table, 'sprite')) !== free) return table;
+  return table;
+}
+
+// Serves a seated guest: drags each succubus of the roster onto the guest's table until the
+// table is in service. Returns the table's path and the guest's.
+export async function serveAGuest(page) {
+  await waitOnFloor(page, 'MainCanvas/MainCtrl/MainField/Customer/#0', 'active');
+  const tried = [];
+  for (let round = 0; round < 3; ++round) {
+    for (let g = 0; g < 7; ++g) {
+      const customer = `MainCanvas/MainCtrl/MainField/Customer/#${g}`;
+      if ((await probe(page, customer, 'active')) !== 'true') continue;
+      const table = await tableOf(page, customer);
+      if (!table) continue;
+      const free = await probe(page, table, 'sprite');
+      tried.push(table);
+      for (const tab of ['FireBottomTab', 'NoBottomTab', 'WindBottomTab', 'WaterBottomTab',
+                         'OtherBottomTab']) {
+        const tabPath = 'MainCanvas/MainCtrl/BottomArea/' + tab;
+        await closeDialogs(page, floorDialogs);
+        if ((await probe(page, tabPath, 'tappable')) !== 'true') continue;
+        await tap(page, tabPath);
+        await sleep(400);
+        for (let slot = 0; slot < 5; ++slot) {
+          const from = `MainCanvas/MainCtrl/BottomArea/BottomSlot/#${slot}`;
+          await closeDialogs(page, floorDialogs);
+          if ((await probe(page, from, 'tappable')) !== 'true') continue;
+          await drag(page, from, table);
+          await sleep(600);
+          if ((await probe(page, table, 'sprite')) !== free) return { table, customer };
+        }
+      }
     }
+    await sleep(2000);
   }
-  throw new Error(`no succubus could be dragged onto ${table} (its sprite stayed ${free})`);
+  throw new Error(`no succubus could be dragged onto a guest's table (tried ${tried.join(', ')})`);
 }

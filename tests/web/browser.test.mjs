@@ -9,7 +9,7 @@ import { join, resolve } from 'node:path';
 import { after, before, test as nodeTest } from 'node:test';
 
 import { closeDialogs, floorDialogs, launchPhone, probe, sceneIs, serveAGuest, tap, tapUntil,
-         titleToFloor, waitFor, waitOnFloor, waitShown, waitTappable } from './browser.mjs';
+         titleToFloor, waitFor, waitShown, waitTappable } from './browser.mjs';
 import { serveSite } from './server.mjs';
 
 const site = resolve(process.env.SITE || 'build-web/site');
@@ -78,13 +78,24 @@ test('a tap on the title reaches the story, and a drag on the floor serves a gue
   const page = browser.page;
   await titleToFloor(page, shots);
   await closeDialogs(page, floorDialogs);
-  const table = await serveAGuest(page);
+  const { table } = await serveAGuest(page);
   await closeDialogs(page, floorDialogs);
   assert.equal(await probe(page, table, 'sprite'), 'Sprites/Shop/TableService');
   await page.screenshot({ path: join(shots, 'floor.png') });
-  // The guest pays: a tap on the bill banks the gold, which the store commits at once.
-  const bill = 'MainCanvas/MainCtrl/MainField/Customer/#0/RecoveryIcon';
-  await waitOnFloor(page, bill);
+  // The guest pays: a tap on the bill banks the gold, which the store commits at once. (Guests
+  // are numbered by their place among the floor's guests, which changes as others leave: any
+  // bill will do.)
+  const bills = [...Array(7).keys()].map((i) =>
+      `MainCanvas/MainCtrl/MainField/Customer/#${i}/RecoveryIcon`);
+  const end = Date.now() + 90000;
+  let bill = null;
+  while (!bill) {
+    for (const b of bills) if ((await probe(page, b, 'tappable')) === 'true') bill = b;
+    if (bill) break;
+    assert.ok(Date.now() < end, `no bill came up within 90 s after serving at ${table}`);
+    await closeDialogs(page, floorDialogs);
+    await new Promise((done) => setTimeout(done, 300));
+  }
   const copiesBefore = await page.evaluate(() => window.succubusSaveCopies || 0);
   await tap(page, bill);
   await waitFor(page, 'the save to reach IndexedDB after the payment',
