@@ -27,6 +27,10 @@ log() { echo "web: $*" >&2; }
 # elsewhere (NodeSource's) does not look for by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 fail() { echo "web: error: $*" >&2; exit 1; }
+case "$mode" in
+  build | --test | --browser-test | --serve) ;;
+  *) fail "unknown option $mode (use --test, --browser-test or --serve)" ;;
+esac
 
 # --------------------------------------------------------------------------- packages
 # The desktop build's packages make the art and sound; these are the web's own.
@@ -174,6 +178,4 @@ case "$mode" in
     log "serving http://localhost:8019/ (Ctrl+C stops)"
     exec python3 -m http.server 8019 --bind 127.0.0.1 --directory "$out/site"
     ;;
-  build) ;;
-  *) fail "unknown option $mode (use --test, --browser-test or --serve)" ;;
 esac
