@@ -9,7 +9,7 @@ namespace scenes {
 // The layer the menu screens draw on: above everything of the shop floor, below the cover.
 inline constexpr int kMenuSortingOrder = 50;
 
-// Builds the placeholder screen of `type` (unit_organization, enhancement, map or option) in
+// Builds the placeholder screen of `type` (unit_organization, map or option) in
 // `s`.
 void buildMenuPlaceholder(eng::Scene& s, SceneType type);
 

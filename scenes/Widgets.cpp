@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "game/names/StartupNames.h"
 #include "game/navigation/CoverUI.h"
+#include "game/widgets/BackKey.h"
 #include "game/widgets/ConfirmBox.h"
 #include "game/widgets/MessageBox.h"
 
@@ -67,14 +68,11 @@ eng::Canvas* ownLayer(eng::Object* o, int sortingOrder) {
 }
 
 void RowLayout::update() {
-  int placed = 0;
+  eng::Vec2 at = start;
   for (eng::Object* child : object()->children()) {
     if (!child->activeSelf() || child->destroyQueued()) continue;
-    const int column = columns > 0 ? placed % columns : placed;
-    const int row = columns > 0 ? placed / columns : 0;
-    child->setAnchoredPosition(
-        {start.x + spacing * float(column), start.y - rowSpacing * float(row)});
-    ++placed;
+    child->setAnchoredPosition(at);
+    at.x += spacing;
   }
 }
 
@@ -126,6 +124,14 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
   return b;
 }
 
+eng::Button* closeButton(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                         eng::Vec2 pos, std::string text, int fontSize) {
+  eng::Button* b = button(parent, std::move(name), std::move(sprite), size, pos, std::move(text),
+                          fontSize, ButtonDown::SE::CLOSE_SE);
+  b->object()->addComponent<BackKey>();
+  return b;
+}
+
 void clearOfArrow(eng::Button* b) {
   eng::Object* l = b->object()->find(kButtonLabel);
   if (!l) return;
@@ -173,8 +179,8 @@ eng::Object* messageBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, startup::kMessageBox, "おしらせ");
   auto* dialog = root->addComponent<MessageBox>();
   eng::Object* frame = root->find(startup::kDialogFrame);
-  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる",
-         48, ButtonDown::SE::CLOSE_SE)
+  closeButton(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {0, -225},
+              "とじる", 48)
       ->onClick.add(dialog, &MessageBox::pushClose);
   return root;
 }
@@ -183,8 +189,8 @@ eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, startup::kYesNoBox, "かくにん");
   auto* dialog = root->addComponent<ConfirmBox>();
   eng::Object* frame = root->find(startup::kDialogFrame);
-  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる",
-         48, ButtonDown::SE::CLOSE_SE)
+  closeButton(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225},
+              "とじる", 48)
       ->onClick.add(dialog, &ConfirmBox::pushClose);
   button(frame, startup::kDecisionButton, "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい",
          48, ButtonDown::SE::OK_SE)

@@ -78,7 +78,11 @@ eng::Routine CommonFunction::loadMainGameCoroutine(std::string currentScene) {
 
 eng::Routine CommonFunction::loadFlashbackCoroutine(std::string currentScene) {
   eng::AsyncOp op = returnTo(currentScene, whereFromAdventureWithIs);
-  AudioUtil::playMusic(runtime(), "PICTUREBOOK_BGM", float(playerrow::musicAttenuation()));
+  // The screen's own music again: the enhancement screen has its own, the others the book's.
+  const char* music = whereFromAdventureWithIs == sceneName(SceneType::enhancement)
+                          ? "ENHANCEMENT_BGM"
+                          : "PICTUREBOOK_BGM";
+  AudioUtil::playMusic(runtime(), music, float(playerrow::musicAttenuation()));
   co_await op;
 }
 

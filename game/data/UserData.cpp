@@ -1,11 +1,15 @@
 #include "game/data/UserData.h"
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/RecordPrefs.h"
 
 namespace {
@@ -77,6 +81,7 @@ void UserData::startUpUserData() {
       sl.live.assign(sl.authored ? sl.authored->param.size() : 0, MasterData::Param{});
     }
     loadAll();
+    grantTimeAwaySinceLastRun();
     return;
   }
   for (DataType t : kAllTypes) {
@@ -142,4 +147,32 @@ void UserData::onApplicationPause(bool paused) {
     backgroundSince_ = now;
   else
     timeInGround = now - backgroundSince_;
+  // A phone's system may end the app while it is away: the next start pays that time. Back in
+  // the foreground, the resume pays it instead.
+  store().setInt(kLeaveTimeKey, paused ? unixNow() : 0);
+}
+
+void UserData::onApplicationQuit() {
+  // Ended while away: the time counts from the pause.
+  if (!runtime().applicationPaused()) store().setInt(kLeaveTimeKey, unixNow());
+}
+
+long long UserData::unixNow() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(runtime().now().time_since_epoch())
+      .count();
+}
+
+void UserData::grantTimeAwaySinceLastRun() {
+  const std::int64_t left = store().getInt(kLeaveTimeKey).value_or(0);
+  if (left <= 0) return;
+  // A clock set back gives nothing.
+  const long long away = std::max<long long>(unixNow() - left, 0);
+  store().transaction([&] {
+    if (away > 0) {
+      secondsAwayAtStart = int(std::min<long long>(away, INT_MAX));
+      playerrow::addStaminaForTimeAway(away);
+      saveTable(DataType::PLAYER);
+    }
+    store().setInt(kLeaveTimeKey, 0);
+  });
 }

@@ -26,6 +26,11 @@ class UserData : public eng::ComponentT<UserData> {
 
   // Whole seconds the app spent in the background during the last pause; 0 until a resume.
   int timeInGround = 0;
+  // Whole seconds between the moment the last run paused or quit and this start, already paid
+  // in stamina at start-up; the shop floor takes them off its stamina countdown once.
+  int secondsAwayAtStart = 0;
+  // The store's key of that moment: Unix seconds, 0 once it has been paid.
+  static constexpr const char* kLeaveTimeKey = "LeaveTime";
 
   void startUpUserData();
   void loadAll();
@@ -37,6 +42,7 @@ class UserData : public eng::ComponentT<UserData> {
   void setBonus();
 
   void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
 
  private:
   static inline eng::Ref<UserData> instance_;
@@ -49,6 +55,9 @@ class UserData : public eng::ComponentT<UserData> {
   Slot slot(DataType t);
   eng::PrefsStore& store() const;
   void saveTable(DataType t);
+  // Pays the time away since the last run left, once, and forgets the moment.
+  void grantTimeAwaySinceLastRun();
+  long long unixNow() const;
 
   int backgroundSince_ = 0;
 };

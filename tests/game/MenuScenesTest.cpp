@@ -22,7 +22,6 @@ struct Menu {
 };
 const Menu kMenus[] = {
     {"unit_organization", "UnitIcon", "編成"},
-    {"enhancement", "EnhanceIcon", "強化"},
     {"map", "MapIcon", "マップ"},
     {"option", "OptionIcon", "設定"},
 };
