@@ -53,6 +53,10 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
     target_ = nullptr;
   }
   if (!target_) {
+    // The software renderer draws into the window's own surface, shown as it is: without this
+    // SDL would copy every frame through an OpenGL texture (on a CPU rasteriser, at more cost
+    // than drawing it), and could not show only the parts of a frame that changed.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = target_ != nullptr;
   }
@@ -108,6 +112,11 @@ bool Window::pollEvents(Runtime& rt, bool deliverInput) {
       toggleFullscreen();
       continue;
     }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED ||
+         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      renderer_->invalidate();  // the next frame is drawn and shown whole
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
         !fullscreen() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
       SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
@@ -120,14 +129,23 @@ bool Window::pollEvents(Runtime& rt, bool deliverInput) {
 
 void Window::present(Runtime& rt) {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-  renderer_->draw(rt);
-  SDL_RenderPresent(target_);
+  // A frame that looks like the last is neither drawn nor shown; in software, only the parts
+  // that changed are drawn, and only they are sent to the screen.
+  if (!renderer_->drawChanges(rt, changed_, software_)) return;
+  if (!software_) {
+    SDL_RenderPresent(target_);
+    return;
+  }
+  SDL_RenderFlush(target_);
+  if (SDL_UpdateWindowSurfaceRects(window_, changed_.data(), int(changed_.size())) != 0)
+    SDL_RenderPresent(target_);
 }
 
 bool Window::screenshot(Runtime& rt, const std::filesystem::path& file, std::string& why) {
   renderer_->draw(rt);
   const bool ok = savePng(target_, file, why);
   SDL_RenderPresent(target_);
+  renderer_->invalidate();
   return ok;
 }
 

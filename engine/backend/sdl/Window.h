@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/Input.h"
 #include "engine/backend/sdl/Renderer.h"
@@ -62,6 +63,7 @@ class Window {
   Input input_;
   int windowedWidth_, windowedHeight_;
   bool software_ = false;
+  std::vector<SDL_Rect> changed_;  // the areas the last frame drew
 };
 
 }  // namespace eng::sdl
