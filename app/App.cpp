@@ -41,6 +41,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSaveFile = "prefs.sqlite3";
+// Where the font was found, beside the save: later starts skip the font search.
+constexpr const char* kFontPathFile = "font-path.txt";
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that
 // game logic never sees one huge jump.
@@ -269,7 +271,7 @@ Platform::Platform(const Options& options, const EnvLookup& env, std::ostream& o
     : folder(options, env, out), store(openSave(folder.path)), resources(assetRoot(env)) {
   if (options.headless) return;
   std::string fontError;
-  const auto font = eng::sdl::findGameFont(fontError);
+  const auto font = eng::sdl::findGameFont(fontError, folder.path / kFontPathFile);
   if (!font) throw std::runtime_error(fontError);
   WindowSettings settings = loadWindowSettings(windowSettingsFile(), err);
   if (options.window) {
@@ -351,7 +353,7 @@ class OffscreenShots {
 
   bool take(eng::Runtime& rt, const fs::path& file, std::string& why) {
     if (!renderer_) {
-      const auto font = eng::sdl::findGameFont(why);
+      const auto font = eng::sdl::findGameFont(why, platform_.folder.path / kFontPathFile);
       if (!font) return false;
       // Drawing needs the libraries but no video; they stay with the platform.
       if (!platform_.libraries) platform_.libraries.emplace(0);
