@@ -21,29 +21,11 @@
 #include <vector>
 
 #include "bench/Spawn.h"
+#include "tests/support/ScreenScripts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kToStory = "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 3.6\n";
-const char* const kFirstTutorial =
-    "tap AdventureCanvas/StoryCtrl/SkipButton\nframes 2\n"
-    "tap AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton\nwait 2\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\nwait 1.4\n"
-    "tap MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton\nwait 1.8\n"
-    "tap MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton\nwait 1\n";
-// With docs/screenshots/ads.toml the first service opens the ad-bonus dialog.
-const char* const kToVideo =
-    "wait 4.5\ntap MainCanvas/MainCtrl/DialogNewCharacter/Panel/CloseButton\nwait 5\n"
-    "tap MainCanvas/MainCtrl/DialogNewCharacter/Panel/CloseButton\nwait 0.6\n"
-    "tap MainCanvas/MainCtrl/BottomArea/FireBottomTab\n"
-    "drag MainCanvas/MainCtrl/BottomArea/BottomSlot/#1 "
-    "MainCanvas/MainCtrl/MainField/ChairList/#0/Table\nwait 1.2\n"
-    "tap MainCanvas/MainCtrl/DialogAdvertising/Panel/WatchButton\n";
 
 struct Screen {
   std::string reach;  // from a fresh save to the screen
@@ -123,22 +105,16 @@ void windowScreen(benchmark::State& state, Screen screen) {
   fs::remove_all(dir);
 }
 
-const std::string kTitle = "frames 1\nwait 1.5\n";
-const std::string kStory =
-    std::string(kToStory) + "tap AdventureCanvas/StoryCtrl/TapArea\nwait 3\n";
-const std::string kFloor = std::string(kToStory) + kFirstTutorial;
-const std::string kVideo = kFloor + kToVideo;
-
-BENCHMARK_CAPTURE(windowScreen, title, Screen{kTitle, 300, 10})
+BENCHMARK_CAPTURE(windowScreen, title, Screen{testsupport::kTitleScript, 300, 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(windowScreen, story_line_idle, Screen{kStory, 300, 14})
+BENCHMARK_CAPTURE(windowScreen, story_line_idle, Screen{testsupport::kStoryScript, 300, 14})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(windowScreen, floor_idle, Screen{kFloor, 300, 60})
+BENCHMARK_CAPTURE(windowScreen, floor_idle, Screen{testsupport::kFloorScript, 300, 60})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(windowScreen, rewarded_video, Screen{kVideo, 300, 124, true})
+BENCHMARK_CAPTURE(windowScreen, rewarded_video, Screen{testsupport::kVideoScript, 300, 124, true})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/ScreenScripts.h"
 
 namespace {
 
@@ -34,23 +35,10 @@ long differing(const SDL_Surface* a, const SDL_Surface* b) {
   return n;
 }
 
-const char* const kPlay =
-    "frames 1\nwait 1.5\ntap TitleCanvas/TapArea\nwait 3.6\n"
-    "tap AdventureCanvas/StoryCtrl/TapArea\nwait 0.3\ntap AdventureCanvas/StoryCtrl/TapArea\n"
-    "wait 1\ntap AdventureCanvas/StoryCtrl/SkipButton\nframes 2\n"
-    "tap AdventureCanvas/StoryCtrl/DialogBoxYseNo(Clone)/ImageDialog/DecisionButton\nwait 2\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\n"
-    "tap MainCanvas/MainCtrl/DialogSliding/NextImage\nwait 1.4\n"
-    "tap MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton\nwait 1.8\n"
-    "tap MainCanvas/MainCtrl/DialogNewSuccubus/Stage/CloseButton\nwait 5.5\n"
-    "tap MainCanvas/MainCtrl/DialogNewCharacter/Panel/CloseButton\nwait 5\n"
-    "tap MainCanvas/MainCtrl/DialogNewCharacter/Panel/CloseButton\nwait 0.6\n"
-    "tap MainCanvas/MainCtrl/BottomArea/FireBottomTab\n"
-    "drag MainCanvas/MainCtrl/BottomArea/BottomSlot/#1 "
-    "MainCanvas/MainCtrl/MainField/ChairList/#0/Table\nwait 1.2\n"
-    "tap MainCanvas/MainCtrl/DialogAdvertising/Panel/WatchButton\nwait 6\n";
+// From a fresh save through the video to its end card.
+const std::string kPlay = testsupport::kVideoScript +
+                          "wait 2\nexpect AdNetwork/RewardedVideo/Countdown active true\nwait 4\n"
+                          "expect AdNetwork/RewardedVideo/EndCard active true\n";
 
 }  // namespace
 
@@ -58,6 +46,7 @@ TEST(PartialRedrawTest, EveryFrameDrawnInPartLooksLikeTheWholeFrame) {
   StartupSettings settings;
   settings.toPutStaminaAdEveryTime = true;  // the first service opens the ad-bonus dialog
   testsupport::GameWorld game(settings);
+  game.w.random.reseed(1);  // where the guests sit, as in the README's screenshots
   game.startGame();
   eng::sdl::Libraries libs(0);
   std::string error;
@@ -67,6 +56,7 @@ TEST(PartialRedrawTest, EveryFrameDrawnInPartLooksLikeTheWholeFrame) {
   eng::sdl::OffscreenTarget partTarget(270, 480), wholeTarget(270, 480);
   eng::sdl::Renderer part(partTarget.renderer(), &game.res, *font, warnings);
   eng::sdl::Renderer whole(wholeTarget.renderer(), &game.res, *font, warnings);
+  part.waitForPictures(true);  // the same pictures as the whole frame, read or not
 
   long frames = 0, skipped = 0, partial = 0, worst = 0;
   std::vector<SDL_Rect> changed;

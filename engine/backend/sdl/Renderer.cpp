@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <vector>
 
@@ -102,6 +104,8 @@ Renderer::Renderer(SDL_Renderer* target, const Resources* resources, std::filesy
 }
 
 Renderer::~Renderer() {
+  for (auto& [key, job] : decoding_)
+    if (SDL_Surface* s = job.result.get().pixels) SDL_FreeSurface(s);
   for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : sprites_)
     if (e.texture) SDL_DestroyTexture(e.texture);
@@ -134,7 +138,10 @@ bool Renderer::Op::operator==(const Op& o) const {
 }
 
 void Renderer::draw(Runtime& rt) {
+  const bool wait = waitForPictures_;
+  waitForPictures_ = true;
   record(rt);
+  waitForPictures_ = wait;
   execute(output_);
   last_.swap(ops_);
   redrawAll_ = false;
@@ -207,13 +214,15 @@ void Renderer::record(Runtime& rt) {
     lastScale_ = vp.scale;
     redrawAll_ = true;
   }
-  std::vector<const void*> scenes;
-  for (Scene* sc : rt.loadedScenes()) scenes.push_back(sc);
+  // By name: a scene loaded again shows the same pictures.
+  std::vector<std::string> scenes;
+  for (Scene* sc : rt.loadedScenes()) scenes.push_back(sc->name());
   if (scenes != scenes_) {
     scenes_ = std::move(scenes);
     sceneChangedAt_ = frame_;
   }
   ops_.clear();
+  decodeDeadline_ = std::chrono::steady_clock::now() + kDecodeWait;
   for (Graphic* g : collectDrawList(rt)) {
     if (!clipFor(*g->object(), vp)) continue;
     if (auto* image = dynamic_cast<Image*>(g))
@@ -285,7 +294,42 @@ bool Renderer::clipFor(const Object& o, const Viewport& vp) {
   return true;
 }
 
-SDL_Texture* Renderer::sprite(const std::string& key, Vec2 shown) {
+namespace {
+
+// A picture read from its file, held at the size it is shown (never larger than its own), so
+// that it is copied pixel for pixel and takes no more memory than the window shows of it. Runs
+// on a worker thread: only surfaces, no renderer.
+Renderer::Decoded decodePicture(const std::filesystem::path& file, Vec2 shown) {
+  Renderer::Decoded d;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  SDL_Surface* argb =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!argb) {
+    d.error = IMG_GetError();
+    return d;
+  }
+  d.width = argb->w, d.height = argb->h;
+  const float fit = std::min(1.0f, std::max(shown.x / float(argb->w), shown.y / float(argb->h)));
+  const int w = std::max(1, int(std::lround(float(argb->w) * fit)));
+  const int h = std::max(1, int(std::lround(float(argb->h) * fit)));
+  if (w < argb->w || h < argb->h) {
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (small && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) == 0) {
+      SDL_FreeSurface(argb);
+      argb = small;
+    } else if (small) {
+      SDL_FreeSurface(small);
+    }
+  }
+  d.pixels = argb;
+  return d;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::sprite(const std::string& key, Vec2 shown, bool& pending) {
+  pending = false;
   auto it = sprites_.find(key);
   if (it != sprites_.end()) {
     SpriteEntry& e = it->second;
@@ -299,48 +343,56 @@ SDL_Texture* Renderer::sprite(const std::string& key, Vec2 shown) {
     releaseSprite(e.texture);
     sprites_.erase(it);
   }
+  auto job = decoding_.find(key);
+  if (job == decoding_.end()) {
+    if (!Resources::isSafeKey(key)) {
+      warnings_ << "warning: refused unsafe sprite key \"" << key << "\"\n";
+      sprites_.emplace(key, SpriteEntry{nullptr, 0, 0, 0, 0, frame_});
+      return nullptr;
+    }
+    const auto file = resources_ ? resources_->resolve(key, {".png"}) : std::nullopt;
+    if (!file) {
+      warnings_ << "warning: missing sprite " << key << '\n';
+      sprites_.emplace(key, SpriteEntry{nullptr, 0, 0, 0, 0, frame_});
+      return nullptr;
+    }
+    job = decoding_
+              .emplace(key, Decoding{std::async(std::launch::async, decodePicture, *file, shown),
+                                     frame_, frame_})
+              .first;
+  }
+  job->second.lastAsked = frame_;
+  // The frame that first shows a picture waits a little for it (a small one is read by then);
+  // a big picture that takes longer comes in a frame or two later instead of holding frames up
+  // (a full draw waits for everything).
+  const auto until =
+      job->second.askedFirst == frame_ ? decodeDeadline_ : std::chrono::steady_clock::time_point{};
+  if (waitForPictures_)
+    job->second.result.wait();
+  else if (job->second.result.wait_until(until) != std::future_status::ready) {
+    pending = true;
+    return nullptr;
+  }
+  Decoded d = job->second.result.get();
+  decoding_.erase(job);
   SpriteEntry entry;
   entry.lastUsed = frame_;
-  if (!Resources::isSafeKey(key)) {
-    warnings_ << "warning: refused unsafe sprite key \"" << key << "\"\n";
-  } else if (auto file = resources_ ? resources_->resolve(key, {".png"}) : std::nullopt) {
-    SDL_Surface* loaded = IMG_Load(file->c_str());
-    SDL_Surface* argb =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (argb) {
-      entry.width = argb->w, entry.height = argb->h;
-      // Held at the size it is shown (never larger than its own), so that it is copied pixel for
-      // pixel and its pixels take no more memory than the window shows of it.
-      const float fit =
-          std::min(1.0f, std::max(shown.x / float(argb->w), shown.y / float(argb->h)));
-      const int w = std::max(1, int(std::lround(float(argb->w) * fit)));
-      const int h = std::max(1, int(std::lround(float(argb->h) * fit)));
-      if (w < argb->w || h < argb->h) {
-        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (small && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) == 0) {
-          SDL_FreeSurface(argb);
-          argb = small;
-        } else if (small) {
-          SDL_FreeSurface(small);
-        }
-      }
-      entry.shownWidth = argb->w, entry.shownHeight = argb->h;
-      if (software_) {
-        // Its pixels stay readable (for scaled copies) in the texture itself: held once.
-        entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-        if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, argb->pixels, argb->pitch);
-      } else {
-        entry.texture = SDL_CreateTextureFromSurface(target_, argb);
-      }
-      SDL_FreeSurface(argb);
+  if (d.pixels) {
+    SDL_Surface* argb = d.pixels;
+    entry.width = d.width, entry.height = d.height;
+    entry.shownWidth = argb->w, entry.shownHeight = argb->h;
+    if (software_) {
+      // Its pixels stay readable (for scaled copies) in the texture itself: held once.
+      entry.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+      if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, argb->pixels, argb->pitch);
+    } else {
+      entry.texture = SDL_CreateTextureFromSurface(target_, argb);
     }
-    if (!entry.texture)
-      warnings_ << "warning: cannot read sprite " << key << ": " << IMG_GetError() << '\n';
-  } else {
-    warnings_ << "warning: missing sprite " << key << '\n';
+    if (!entry.texture) d.error = SDL_GetError();
+    SDL_FreeSurface(argb);
   }
+  if (!entry.texture) warnings_ << "warning: cannot read sprite " << key << ": " << d.error << '\n';
   if (entry.texture) {
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // Sprites are made for the 1080-wide canvas and mostly drawn smaller.
@@ -422,7 +474,9 @@ void Renderer::drawImage(const Image& image, const Viewport& vp) {
   SDL_Texture* tex = nullptr;
   bool missing = false;
   if (!image.sprite.empty()) {
-    tex = sprite(image.sprite, shown);
+    bool pending = false;
+    tex = sprite(image.sprite, shown, pending);
+    if (pending) return;  // not read yet: drawn once it is
     if (!tex) tex = placeholder_, missing = true;
   } else if (image.drawWithoutSprite) {
     tex = white_;
@@ -717,6 +771,16 @@ void Renderer::evict() {
     }
   }
   if (sceneGone) sceneChangedAt_ = -1;
+  // Pictures read for a frame that no longer shows them.
+  for (auto it = decoding_.begin(); it != decoding_.end();) {
+    if (frame_ - it->second.lastAsked > 60 &&
+        it->second.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      if (SDL_Surface* s = it->second.result.get().pixels) SDL_FreeSurface(s);
+      it = decoding_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   std::erase_if(sizeAsked_, [&](const auto& e) { return e.second < frame_ - 1; });
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {

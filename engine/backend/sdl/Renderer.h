@@ -9,7 +9,9 @@
 // most their own), and let go when unused after the scene changes or for a while.
 #include <SDL2/SDL_render.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <ostream>
 #include <string>
@@ -67,6 +69,19 @@ class Renderer {
   std::size_t cachedScaledCount() const { return scaled_.size(); }
   // The pixels held by the loaded sprites (their scaled copies not included).
   std::size_t spriteBytes() const;
+  // Pictures are read on worker threads. The frame that first shows some waits this long in
+  // all for them and is drawn without those still being read (they come in with a later
+  // frame); draw() waits for every one, and so does drawChanges() after waitForPictures(true).
+  static constexpr std::chrono::milliseconds kDecodeWait{1};
+  void waitForPictures(bool wait) { waitForPictures_ = wait; }
+  bool decoding() const { return !decoding_.empty(); }
+
+  // A picture read on a worker thread.
+  struct Decoded {
+    SDL_Surface* pixels = nullptr;  // ARGB8888 at the size it is held
+    int width = 0, height = 0;      // its own size, in the file
+    std::string error;
+  };
 
  private:
   // One drawing call of a frame, with everything that decides its pixels.
@@ -97,7 +112,8 @@ class Renderer {
   };
   // Null for a missing sprite (after one warning). shown: the size in pixels it is drawn at;
   // it is read at that size (at most its own), and again when shown much larger.
-  SDL_Texture* sprite(const std::string& key, Vec2 shown);
+  // pending: still being read (null returned; draw nothing for it this frame).
+  SDL_Texture* sprite(const std::string& key, Vec2 shown, bool& pending);
   void drawImage(const Image& image, const Viewport& vp);
   void drawLabel(const Label& label, const Viewport& vp);
   void drawQuad(SDL_Texture* tex, const Affine& world, Vec2 lo, Vec2 hi, float u0, float v0,
@@ -142,7 +158,14 @@ class Renderer {
   SDL_Rect output_{};
   float lastScale_ = 0;
   bool redrawAll_ = true;
-  std::vector<const void*> scenes_;  // the loaded scenes, to notice a change
+  std::vector<std::string> scenes_;  // the loaded scenes, to notice a change
+  struct Decoding {
+    std::future<Decoded> result;
+    long long askedFirst = 0, lastAsked = 0;
+  };
+  std::map<std::string, Decoding, std::less<>> decoding_;
+  std::chrono::steady_clock::time_point decodeDeadline_;
+  bool waitForPictures_ = false;
   long long sceneChangedAt_ = -1;
 };
 
