@@ -1,5 +1,6 @@
 // Drawing the game's animated screens frame by frame, in process, on SDL's software renderer at
-// 540 × 960: the title, an idle story line, the first floor and the rewarded video (from the
+// 540 × 960: the title, an idle story line, a new succubus joining (her
+// rays turning behind her), the first floor and the rewarded video (from the
 // ad-bonus dialog's button to its end card). A script brings the game to the screen, then each
 // of its frames is drawn and timed: the mean and the slowest frame, with the share of frames
 // drawn at all. Wall times on a machine shared with other work have spikes of its making; the
@@ -101,6 +102,10 @@ BENCHMARK_CAPTURE(screenFrames, title, testsupport::kTitleScript, 300)
     ->Arg(1)
     ->Iterations(2);
 BENCHMARK_CAPTURE(screenFrames, story_line_idle, testsupport::kStoryScript, 300)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(screenFrames, new_succubus_rays, testsupport::kNewSuccubusScript, 60)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(2);
