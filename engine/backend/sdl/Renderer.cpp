@@ -107,6 +107,8 @@ Renderer::~Renderer() {
   for (auto& [key, job] : decoding_)
     if (SDL_Surface* s = job.result.get().pixels) SDL_FreeSurface(s);
   for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : panels_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : sprites_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_)
@@ -562,9 +564,17 @@ void Renderer::drawQuad(SDL_Texture* tex, const Affine& world, Vec2 lo, Vec2 hi,
     op.bounds = enclosing(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     if (tex == white_) {
       // A plain panel: filled, not a texel stretched over it with tints (far dearer in
-      // software).
-      op.kind = Op::Kind::Fill;
-      op.dst = dst;
+      // software). One that stays put is copied from a picture of itself, cheaper still.
+      const int dw = int(std::lround(dst.w)), dh = int(std::lround(dst.h));
+      if (SDL_Texture* panel = panelPicture(dw, dh, color)) {
+        op.texture = panel;
+        op.src = {0, 0, dw, dh};
+        op.dst = {std::round(dst.x), std::round(dst.y), float(dw), float(dh)};
+        op.color = {255, 255, 255, 255};
+      } else {
+        op.kind = Op::Kind::Fill;
+        op.dst = dst;
+      }
       addOp(std::move(op));
       return;
     }
@@ -748,6 +758,26 @@ SDL_Texture* Renderer::scaledSprite(SDL_Texture* tex, int w, int h) {
   return made;
 }
 
+SDL_Texture* Renderer::panelPicture(int w, int h, SDL_Color color) {
+  if (!software_ || w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+  const PanelKey key{
+      w, h, (Uint32(color.a) << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b};
+  auto [it, first] = panels_.try_emplace(key);
+  Scaled& p = it->second;
+  // Like a scaled copy, made once the panel has held two frames running.
+  const bool steady = !first && p.lastUsed == frame_ - 1;
+  const bool made = p.texture != nullptr;
+  p.lastUsed = frame_;
+  if (made || !steady) return p.texture;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_FillRect(s, nullptr, std::get<2>(key));
+  p.texture = SDL_CreateTextureFromSurface(target_, s);
+  SDL_FreeSurface(s);
+  if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p.texture;
+}
+
 void Renderer::evict() {
   if (frame_ % 60 != 0) return;
   // A second after the scenes changed, what the new ones have not drawn goes with the old.
@@ -770,6 +800,11 @@ void Renderer::evict() {
       ++it;
     }
   }
+  std::erase_if(panels_, [&](auto& e) {
+    if (frame_ - e.second.lastUsed <= kTextKeepFrames) return false;
+    if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
   if (sceneGone) sceneChangedAt_ = -1;
   // Pictures read for a frame that no longer shows them.
   for (auto it = decoding_.begin(); it != decoding_.end();) {

@@ -127,6 +127,8 @@ class Renderer {
   SDL_Surface* lockPixels(SDL_Texture* tex);
   // A copy of a sprite at w × h (software only), or null while the size is not yet steady.
   SDL_Texture* scaledSprite(SDL_Texture* tex, int w, int h);
+  // A picture of a plain panel of w × h in color (software only), or null while it changes.
+  SDL_Texture* panelPicture(int w, int h, SDL_Color color);
   void evict();
 
   SDL_Renderer* target_;
@@ -151,7 +153,9 @@ class Renderer {
   };
   bool software_ = false;
   std::map<SizeKey, Scaled> scaled_;
-  std::map<SizeKey, long long> sizeAsked_;  // the last frame each size was drawn unscaled
+  std::map<SizeKey, long long> sizeAsked_;        // the last frame each size was drawn unscaled
+  using PanelKey = std::tuple<int, int, Uint32>;  // size and colour
+  std::map<PanelKey, Scaled> panels_;             // software only: steady plain panels
   long long frame_ = 0;
   std::vector<Op> ops_, last_;
   SDL_Rect clip_{};  // the clip of the graphic being listed
