@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <numbers>
 #include <vector>
 
@@ -302,28 +303,41 @@ namespace {
 // that it is copied pixel for pixel and takes no more memory than the window shows of it. Runs
 // on a worker thread: only surfaces, no renderer.
 Renderer::Decoded decodePicture(const std::filesystem::path& file, Vec2 shown) {
+  // One at a time: a screen that opens with several big pictures would otherwise hold all of
+  // them at their files' size at once.
+  static std::mutex oneAtATime;
+  const std::lock_guard<std::mutex> lock(oneAtATime);
   Renderer::Decoded d;
   SDL_Surface* loaded = IMG_Load(file.c_str());
-  SDL_Surface* argb =
-      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
-  if (!argb) {
+  if (loaded && loaded->format->BytesPerPixel != 4) {
+    SDL_Surface* wide = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    loaded = wide;
+  }
+  if (!loaded) {
     d.error = IMG_GetError();
     return d;
   }
-  d.width = argb->w, d.height = argb->h;
-  const float fit = std::min(1.0f, std::max(shown.x / float(argb->w), shown.y / float(argb->h)));
-  const int w = std::max(1, int(std::lround(float(argb->w) * fit)));
-  const int h = std::max(1, int(std::lround(float(argb->h) * fit)));
-  if (w < argb->w || h < argb->h) {
-    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (small && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) == 0) {
-      SDL_FreeSurface(argb);
-      argb = small;
+  d.width = loaded->w, d.height = loaded->h;
+  const float fit =
+      std::min(1.0f, std::max(shown.x / float(loaded->w), shown.y / float(loaded->h)));
+  const int w = std::max(1, int(std::lround(float(loaded->w) * fit)));
+  const int h = std::max(1, int(std::lround(float(loaded->h) * fit)));
+  if (w < loaded->w || h < loaded->h) {
+    // Shrunk in the file's own layout first, so that only the small picture is converted.
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, loaded->format->format);
+    if (small && SDL_SoftStretchLinear(loaded, nullptr, small, nullptr) == 0) {
+      SDL_FreeSurface(loaded);
+      loaded = small;
     } else if (small) {
       SDL_FreeSurface(small);
     }
   }
+  SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (argb != loaded) SDL_FreeSurface(loaded);
+  if (!argb) d.error = SDL_GetError();
   d.pixels = argb;
   return d;
 }

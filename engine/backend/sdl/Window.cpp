@@ -38,6 +38,11 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0))
     throw std::runtime_error("cannot open a window: there is no display");
+  // A software renderer (ours, or one asked for with SDL_RENDER_DRIVER) draws into the
+  // window's own surface, shown as it is: without this SDL would copy every frame through an
+  // OpenGL texture (on a CPU rasteriser, at more cost than drawing it), and could not show only
+  // the parts of a frame that changed. Accelerated renderers do not use that surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // One pointer layer: no mouse events made from touches, nor touches from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -46,17 +51,19 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // Known from an earlier start: skip making an OpenGL renderer only to find it on the CPU.
+  const bool skipAccelerated = options.cpuRasteriser && !SDL_getenv("SDL_RENDER_DRIVER");
+  if (!skipAccelerated) {
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (target_ && !SDL_getenv("SDL_RENDER_DRIVER") && rasterisesOnTheCpu(target_)) {
     SDL_DestroyRenderer(target_);
     target_ = nullptr;
+    cpuRasteriser_ = true;
   }
+  cpuRasteriser_ = cpuRasteriser_ || skipAccelerated;
   if (!target_) {
-    // The software renderer draws into the window's own surface, shown as it is: without this
-    // SDL would copy every frame through an OpenGL texture (on a CPU rasteriser, at more cost
-    // than drawing it), and could not show only the parts of a frame that changed.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = target_ != nullptr;
   }
