@@ -282,8 +282,8 @@ void buildEnhancementScene(eng::Scene& s) {
   buildHeader(root);
   buildDetail(root, ctrl);
   buildGrid(root);
-  eng::Button* back = button(root, enh::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
-                             {-400, -855}, "もどる", 40, ButtonDown::SE::CLOSE_SE);
+  eng::Button* back = closeButton(root, enh::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
+                                  {-400, -855}, "もどる", 40);
   clearOfArrow(back);
   back->onClick.add(ctrl, &EnhancementCtrl::buttonRemoveScene);
   buildSlide(root);

@@ -1,5 +1,8 @@
 #include "game/sound/AudioUtil.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -59,6 +62,19 @@ void AudioUtil::playSe(const std::string& key, eng::Object* obj, bool is3d, bool
       break;
     }
   if (!entry) {
+    // A source left from before the last clear() for this key and object plays it again.
+    auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const AudioData& d) {
+      return d.key == key && d.targetObj.get() == target && d.source;
+    });
+    if (spare != spare_.end()) {
+      clips_.push_back(std::move(*spare));
+      spare_.erase(spare);
+      entry = &clips_.back();
+      entry->source->spatialBlend = is3d ? 1.0f : 0.0f;
+      entry->source->loop = isLoop;
+    }
+  }
+  if (!entry) {
     auto clip = runtime().service<eng::AudioSystem>().loadClip(std::string(kAudioSe) + key);
     auto* source = target->addComponent<eng::AudioSource>();
     source->clip = std::move(clip);
@@ -96,14 +112,25 @@ void AudioUtil::stop(const std::string& key, AudioType audioType) {
 }
 
 void AudioUtil::clear() {
-  // Sources are neither stopped nor removed: the music plays on.
-  if (!clips_.empty()) clips_.clear();
+  // Sources are neither stopped nor removed: the music plays on. The effects' sources are kept
+  // for their keys, so that a manager kept alive across scenes does not gather new ones for the
+  // same sounds after every clear; those whose object has gone are dropped.
+  std::erase_if(spare_, [](const AudioData& d) { return !d.source; });
+  for (AudioData& d : clips_)
+    if (d.audioType == AudioType::SE && d.source) spare_.push_back(std::move(d));
+  clips_.clear();
 }
 
 namespace {
 // Every Play re-applies a stored mute; writing the same value again would cost a save each time.
 void storeMute(eng::PrefsStore* prefs, int value) {
-  if (prefs && prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  if (!prefs) return;
+  try {
+    if (prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  } catch (const eng::PrefsError& e) {
+    // A full disk costs the stored switch, not the game; it is written at the next change.
+    std::cerr << "warning: the mute switch could not be saved (" << e.what() << ")\n";
+  }
 }
 }  // namespace
 
@@ -120,14 +147,22 @@ void AudioUtil::muteOff() {
   storeMute(runtime().prefs(), 0);
 }
 
+namespace {
+// A save may hold any number: below 0 it would turn the sound up past full, so it is held to
+// the options' range.
+float attenuation(float volume) {
+  return std::clamp(volume, 0.0f, AudioUtil::kMaxAttenuation);
+}
+}  // namespace
+
 void AudioUtil::setSeVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("SE", -volume);
+  mixer_->setFloat("SE", -attenuation(volume));
 }
 
 void AudioUtil::setBgmVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("BGM", -volume);
+  mixer_->setFloat("BGM", -attenuation(volume));
 }
 
 void AudioUtil::init() {
