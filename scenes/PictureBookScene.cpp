@@ -40,8 +40,8 @@ std::vector<std::string> profilePictures(const char* prefix, int count) {
 }
 
 eng::Button* backButton(eng::Object* parent, const char* name) {
-  eng::Button* b = button(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40,
-                          ButtonDown::SE::CLOSE_SE);
+  eng::Button* b =
+      closeButton(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40);
   clearOfArrow(b);
   return b;
 }
@@ -183,8 +183,7 @@ void buildPictureBookScene(eng::Scene& s) {
   eng::Object* viewer = image(root, pb::kPictureViewer, "", kCanvasSize)->object();
   auto* viewerTap = viewer->addComponent<eng::Button>();
   viewerTap->onClick.add(succubus, &CharProfile::cgButtonClose);
-  button(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0)
       ->onClick.add(succubus, &CharProfile::cgButtonClose);
   viewer->setActive(false);
 
