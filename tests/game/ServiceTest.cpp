@@ -63,7 +63,8 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   f.serve(1, table);
   EXPECT_FALSE(f.drop(table)->canSlotSet);
   EXPECT_TRUE(f.adBonus()->isClosed);
-  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[1]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite,
+            ImageListData::instance()->tableStateList[1]);
   f.seconds(0.8);
   EXPECT_EQ(f.player().stamina_now, 5);
   f.seconds(0.3);
@@ -89,7 +90,8 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   DropSlot* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
   EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
-  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite,
+            ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(imageEnabled(slot->find("mask")));
   f.seconds(1.5);
@@ -266,7 +268,7 @@ TEST(ServiceDrag, SkillPointMarkers) {
                         {5, {true, true, false}},  // left as they were
                         {0, {false, false, false}},
                         {3, {true, true, true}},
-                        {-1, {true, true, true}}};
+                        {-1, {false, false, false}}};  // a dear skill left her short
   for (const Case& c : cases) {
     f.succubus(1).skill_now = c.points;
     f.frames(1);
