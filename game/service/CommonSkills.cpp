@@ -141,7 +141,11 @@ void CommonSkills::skillSlotInvocating() {
   getMoneyObj_ =
       slotGameObj_ ? slotGameObj_->find(names::main_game::kGetSlotMoneyAnimation) : nullptr;
   setShown(getMoneyObj_, false);
-  playEffect("SlotRotation_SE");
+  // The ratchet is a loop: it runs while the reels spin and stops with them.
+  if (AudioUtil* audio = AudioUtil::instance(runtime())) {
+    audio->play("SlotRotation_SE", AudioUtil::AudioType::SE, nullptr, false, true);
+    audio->setSeVolume(float(playerrow::effectsAttenuation()));
+  }
 
   const int r = runtime().random().range(0, 10);
   win_ = r >= 6;
@@ -177,6 +181,8 @@ eng::Routine CommonSkills::slotEnd(float waitTime) {
 void CommonSkills::settleRoulette(bool show) {
   if (!resultDue_) return;
   resultDue_ = false;
+  if (AudioUtil* audio = AudioUtil::instance(runtime()))
+    audio->stop("SlotRotation_SE", AudioUtil::AudioType::SE);
   if (!win_) {
     if (show) playEffect("SlotLosing_SE");
     return;

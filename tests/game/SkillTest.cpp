@@ -468,12 +468,14 @@ TEST(SkillRoulette, FourWinsInTenDraws) {
     EXPECT_EQ(f.savedRow("0SUCCUBUS")->skill_now, 2) << r;
     f.seconds(3.15);
     EXPECT_EQ(f.player().money, before) << r << ": nothing before 3.2 s";
+    EXPECT_TRUE(f.sounding("SlotRotation_SE")) << r << ": the reels rattle while they spin";
     f.seconds(0.1);
     const bool win = r >= 6;
     wins += win;
     EXPECT_EQ(f.player().money, before + (win ? 7000 : 0)) << r;
     EXPECT_EQ(f.savedPlayer()->money, f.player().money) << r;
     EXPECT_EQ(f.plays("SlotLosing_SE"), lost + (win ? 0 : 1)) << r;
+    EXPECT_FALSE(f.sounding("SlotRotation_SE")) << r << ": and stop with them";
     eng::Object* payout = f.slotGame(table)->find("GetSlotMoneyAnimation");
     EXPECT_EQ(payout->activeSelf(), win) << r;
     if (win) {

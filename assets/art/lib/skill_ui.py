@@ -239,11 +239,13 @@ def reel_symbol(d, kind):
     w, h = REEL
     cx, cy = w / 2, h / 2
     if kind == "blur":
-        out = []
+        # the reel's own face, the symbols smeared past it
+        out = [rrect(1, 1, w - 2, h - 2, 8, fill=P["cream2"])]
         for i, (col, y) in enumerate(((P["crimson2"], 14), (X["pink2"], 38), (P["gold2"], 62), (P["crimson2"], 86))):
             out.append(f'<rect x="12" y="{y - 9}" width="46" height="14" rx="7" fill="{col}" opacity="0.55" '
                        f'filter="{d.blur(3)}"/>')
-        out.append(f'<rect x="0" y="0" width="{w}" height="{h}" fill="{d.lin([(0, P["white"], 0.0), (0.5, P["white"], 0.35), (1, P["white"], 0)])}"/>')
+        shine = d.lin([(0, P["white"], 0.0), (0.5, P["white"], 0.35), (1, P["white"], 0)])
+        out.append(rrect(1, 1, w - 2, h - 2, 8, fill=shine))
         return "".join(out)
     if kind == "seven":
         return (seven_path(cx, cy, 30, P["ink"], 19) + seven_path(cx, cy, 30, P["crimson2"], 12.6)
