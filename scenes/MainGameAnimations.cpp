@@ -34,13 +34,15 @@ Controller restInOut(const eng::AnimationClip& rest, const eng::AnimationClip& i
 }
 
 // A reel's faces while it spins: the blur and the symbols flicking past, every 0.07 s, until it
-// stops on `last` at `stop`.
-eng::Track<std::string> spinningReel(const std::string& path, float stop, const char* last) {
+// stops on `last` at `stop`. `phase` starts each reel elsewhere in the strip, so that no two
+// show the same face while they spin.
+eng::Track<std::string> spinningReel(const std::string& path, int phase, float stop,
+                                     const char* last) {
   static const char* const kFaces[] = {"Sprites/Skill/ReelBlur", "Sprites/Skill/ReelHeart",
                                        "Sprites/Skill/ReelBlur", "Sprites/Skill/ReelCup",
                                        "Sprites/Skill/ReelBlur", "Sprites/Skill/ReelBat"};
   eng::Track<std::string> track{path, {}};
-  int i = 0;
+  int i = phase;
   for (float t = 0; t < stop; t += 0.07f, ++i) track.keys.push_back({t, kFaces[i % 6]});
   track.keys.push_back({stop, last});
   return track;
@@ -161,19 +163,24 @@ Controller slotGameController() {
       eng::AnimationClip s = clip(name, 3.2f);
       const char* faces[3] = {"Sprites/Skill/ReelSeven", "Sprites/Skill/ReelSeven", lastReel};
       for (int r = 0; r < 3; ++r)
-        s.sprite.push_back(spinningReel("Reel" + std::to_string(r + 1), stops[r], faces[r]));
-      // The cabinet shakes while the reels run, and settles as the last one stops.
-      s.localRotationZ.push_back(
-          {"", {{0.0f, 0}, {0.1f, -4}, {0.2f, 3}, {0.3f, -2}, {0.4f, 0}, {3.0f, 0}}});
+        s.sprite.push_back(spinningReel("Reel" + std::to_string(r + 1), r, stops[r], faces[r]));
       return s;
     };
+    // The cabinet jolts as the lever drops, and a loss shakes its head at the end.
+    const eng::Track<float> jolt{"", {{0.0f, 0}, {0.1f, -4}, {0.2f, 3}, {0.3f, -2}, {0.4f, 0}}};
     eng::AnimationClip win = spin("Win", "Sprites/Skill/ReelSeven");
+    win.localRotationZ.push_back(jolt);
     win.localScale.push_back(
         {"", {{3.0f, {1, 1, 1}}, {3.1f, {1.18f, 1.18f, 1}}, {3.2f, {1.08f, 1.08f, 1}}}});
     win.active.push_back({"WinLight", {{0.0f, false}, {3.0f, true}}});
     eng::AnimationClip lose = spin("Lose", "Sprites/Skill/ReelHeart");
+    // A loss sags and shakes its head once the last reel has stopped.
+    lose.length = 3.4f;
+    eng::Track<float> shake = jolt;
+    shake.keys.insert(shake.keys.end(),
+                      {{3.0f, 0}, {3.08f, -6}, {3.16f, 5}, {3.24f, -3}, {3.32f, 0}});
+    lose.localRotationZ.push_back(shake);
     lose.localScale.push_back({"", {{3.0f, {1, 1, 1}}, {3.2f, {0.94f, 0.94f, 1}}}});
-    lose.alpha.push_back({"", {{3.0f, 1}, {3.2f, 0.75f}}});
 
     eng::AnimationClip idle = clip("Idle", 0.1f);
     const char* idleFaces[3] = {"Sprites/Skill/ReelSeven", "Sprites/Skill/ReelHeart",
@@ -238,12 +245,12 @@ Controller buffGlowController() {
     // A burst as the buff lands, then a slow breathing glow while it lasts.
     eng::AnimationClip burst = clip("Burst", 0.5f);
     burst.localScale.push_back(
-        {"", {{0.0f, {0.2f, 0.2f, 1}}, {0.25f, {1.6f, 1.6f, 1}}, {0.5f, {1, 1, 1}}}});
-    burst.alpha.push_back({"", {{0.0f, 1}, {0.5f, 0.85f}}});
+        {"", {{0.0f, {0.2f, 0.2f, 1}}, {0.25f, {2.0f, 2.0f, 1}}, {0.5f, {1, 1, 1}}}});
+    burst.alpha.push_back({"", {{0.0f, 1}, {0.5f, 1}}});
     eng::AnimationClip glow = clip("Glow", 1.6f, true);
     glow.localScale.push_back(
         {"", {{0.0f, {1, 1, 1}}, {0.8f, {1.18f, 1.18f, 1}}, {1.6f, {1, 1, 1}}}});
-    glow.alpha.push_back({"", {{0.0f, 0.85f}, {0.8f, 0.5f}, {1.6f, 0.85f}}});
+    glow.alpha.push_back({"", {{0.0f, 1}, {0.8f, 0.6f}, {1.6f, 1}}});
     return eng::AnimatorController::Builder()
         .state("Burst", burst)
         .state("Glow", glow)

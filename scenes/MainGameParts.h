@@ -98,7 +98,7 @@ SkillCircle* buildSkillCircle(eng::Object* parent, MainGameCtrl* shop);
 // The full-screen mask shown while a roulette runs, under `parent`.
 eng::Object* buildSlotMask(eng::Object* parent);
 // A table's skill button, buff icons with their glows and slot machine, on its drop slot.
-void buildTableSkills(eng::Object* slot, ShopFloor* floor, SkillCircle* circle,
+void buildTableSkills(eng::Object* slot, int table, ShopFloor* floor, SkillCircle* circle,
                       eng::Object* slotMask);
 
 // The dialogs of the floor under `parent`, each on its own layer; returns their objects.

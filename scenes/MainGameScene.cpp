@@ -313,7 +313,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
                                 {120, 120}, kSeatFromSlot + eng::Vec2{-150, 190});
     ownLayer(waiting->object(), kOverFloorOrder);
 
-    buildTableSkills(slot, floor, circle, slotMask);
+    buildTableSkills(slot, i, floor, circle, slotMask);
 
     container(slot, names::main_game::kAnimaSuccubusList)
         ->addComponent<SuccubusFigures>()

@@ -30,9 +30,9 @@ constexpr eng::Vec2 kReelSize{70, 90};
 constexpr float kReelX[3] = {-72, 0, 72};
 constexpr float kReelY = 0;
 // The buff glows, tinted from the white light.
-constexpr eng::Color kYellowGlow{1, 0.85f, 0.25f, 0.85f};
-constexpr eng::Color kRedGlow{1, 0.3f, 0.35f, 0.85f};
-constexpr eng::Color kGreenGlow{0.35f, 1, 0.55f, 0.85f};
+constexpr eng::Color kYellowGlow{1, 0.82f, 0.2f, 1};
+constexpr eng::Color kRedGlow{1, 0.25f, 0.3f, 1};
+constexpr eng::Color kGreenGlow{0.3f, 1, 0.5f, 1};
 
 eng::Label* bold(eng::Label* l, eng::Color outline = kOutlinePurple) {
   l->bold = true;
@@ -112,13 +112,13 @@ SkillCircle* buildSkillCircle(eng::Object* parent, MainGameCtrl* shop) {
 }
 
 eng::Object* buildSlotMask(eng::Object* parent) {
-  eng::Image* mask = panel(parent, "SlotMaskWindow", {0.05f, 0.0f, 0.08f, 0.35f}, kCanvasSize);
+  eng::Image* mask = panel(parent, "SlotMaskWindow", {0.05f, 0.0f, 0.08f, 0.5f}, kCanvasSize);
   ownLayer(mask->object(), kMaskOrder);
   mask->object()->setActive(false);
   return mask->object();
 }
 
-void buildTableSkills(eng::Object* slot, ShopFloor* floor, SkillCircle* circle,
+void buildTableSkills(eng::Object* slot, int table, ShopFloor* floor, SkillCircle* circle,
                       eng::Object* slotMask) {
   auto* window = slot->addComponent<SkillWindow>();
   window->floor = floor;
@@ -130,9 +130,11 @@ void buildTableSkills(eng::Object* slot, ShopFloor* floor, SkillCircle* circle,
   if (eng::Object* area = slot->find("DropArea"))
     area->addComponent<eng::Button>()->onClick.add(window, &SkillWindow::pressedSuccubusButton);
 
-  // The buffs stand on the table's outer edge, each over its glow.
+  // The buffs stand on the table's outer edge, each over its glow: she serves on the inner side
+  // (on the left of the odd tables, which are mirrored).
+  const float outer = table % 2 == 1 ? 170.f : -170.f;
   eng::Object* boost =
-      container(slot, names::main_game::kBoost, {72, 220}, kTableFromSlot + eng::Vec2{-170, 20});
+      container(slot, names::main_game::kBoost, {72, 220}, kTableFromSlot + eng::Vec2{outer, 20});
   ownLayer(boost, kOverFloorOrder);
   struct Buff {
     const char* name;
