@@ -387,7 +387,7 @@ class Player {
     eng::Object* circleObj = ctrl->find("SkillCircle");
     if (!circleObj || !circleObj->activeInHierarchy()) return false;
     auto* circle = circleObj->getComponent<SkillCircle>();
-    if (!circle || circle->inSkill()) return true;
+    if (!circle || circle->inSkill() || !circle->settled()) return true;
     const int entry = plannedEntry_;
     plannedEntry_ = 0;
     if (entry > 0 && circle->entryAvailable(entry))

@@ -203,6 +203,19 @@ Controller slotGameController() {
   return c;
 }
 
+Controller skillCircleController() {
+  static const Controller c = [] {
+    // It swells in over the dimmed floor while it settles to take a choice.
+    eng::AnimationClip open = clip("Open", 0.3f);
+    open.localScale.push_back(
+        {names::main_game::kCircle,
+         {{0.0f, {0.82f, 0.82f, 1}}, {0.18f, {1.04f, 1.04f, 1}}, {0.3f, {1, 1, 1}}}});
+    open.alpha.push_back({"Backdrop", {{0.0f, 0}, {0.2f, 0.72f}}});
+    return eng::AnimatorController::Builder().state("Open", open).build();
+  }();
+  return c;
+}
+
 Controller cutInController() {
   static const Controller c = [] {
     eng::AnimationClip in = clip("CutIn", 2.0f);

@@ -130,6 +130,8 @@ Controller favourController();
 // The roulette: idle until "SlotWin" or "SlotLosing" starts the matching spin of its reels
 // "Reel1".."Reel3"; a win lights "WinLight".
 Controller slotGameController();
+// The skill circle swelling in over its backdrop as it opens.
+Controller skillCircleController();
 // The skill cut-in: the dim, the band, her picture sweeping in, the skill's name, a flash.
 Controller cutInController();
 // A buff's glow: a burst, then breathing while it lasts.

@@ -46,6 +46,7 @@ SkillCircle* buildSkillCircle(eng::Object* parent, MainGameCtrl* shop) {
   eng::Object* root = container(parent, names::main_game::kSkillCircle, kCanvasSize);
   ownLayer(root, kDialogOrder);
   auto* circle = root->addComponent<SkillCircle>();
+  root->addComponent<eng::Animator>()->controller = skillCircleController();
   circle->floor = shop;
   for (int id = 1; id <= kSuccubusCount; ++id)
     circle->skillSuccubusIconList.push_back(numberedKey("Sprites/Succubus/Icon", id));

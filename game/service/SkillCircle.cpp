@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kCutInSeconds = 2;
+// Entries take taps from this long after the circle opens.
+constexpr double kSettleSeconds = 0.3;
 constexpr float kRingPerPoint = 0.35f;
 // Levels from which her first and second skills open.
 constexpr int kSecondEntryLevel = 10;
@@ -76,7 +78,12 @@ bool SkillCircle::entryAvailable(int entry) const {
   }
 }
 
+bool SkillCircle::settled() const {
+  return runtime().time().unscaledTime - openedAt_ >= kSettleSeconds;
+}
+
 void SkillCircle::initializeSkill(MasterData::Param* param) {
+  openedAt_ = runtime().time().unscaledTime;
   if (circle_) circle_->setActive(true);
   if (backButton_) backButton_->setActive(true);
   if (cutInPanel_) cutInPanel_->setActive(false);
@@ -126,8 +133,8 @@ void SkillCircle::getCommonSkills(CommonSkills* skills, eng::Object* obj) {
 }
 
 void SkillCircle::pushSkillButton(int entry) {
-  // Unavailable entries ignore the tap; the circle stays open.
-  if (!entryAvailable(entry)) return;
+  // Unavailable entries ignore the tap, as does a circle just opened; it stays open.
+  if (!settled() || !entryAvailable(entry)) return;
   pendingEntry_ = entry;
   if (cutInName) {
     const MasterData::Param* skill = entry == 2 ? selectedSkill2 : selectedSkill3;

@@ -4,9 +4,10 @@
 // A chosen entry plays a two-second cut-in with her standing picture, then the table's
 // CommonSkills applies it and the circle closes.
 //
-// States: closed → open (waiting for a choice or the back button) → cut-in → closed. Should
-// the circle go away during the cut-in (the floor left), the chosen skill is applied there and
-// then, so that the choice is neither lost nor applied twice.
+// States: closed → open (waiting for a choice or the back button) → cut-in → closed. Taps on
+// the entries count from 0.3 s after it opens. Should the circle go away during the cut-in
+// (the floor left), the chosen skill is applied there and then, so that the choice is neither
+// lost nor applied twice.
 #include <array>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ class SkillCircle : public eng::ComponentT<SkillCircle> {
   bool inSkill() const { return inSkill_; }
   // Whether entry 1, 2 or 3 can be chosen now.
   bool entryAvailable(int entry) const;
+  // The circle has been open long enough to take a choice: the second tap of a double tap on
+  // the table lands on an entry and is no choice.
+  bool settled() const;
 
   void initializeSkill(MasterData::Param* param);
   void getCommonSkills(CommonSkills* skills, eng::Object* obj);
@@ -76,6 +80,8 @@ class SkillCircle : public eng::ComponentT<SkillCircle> {
   eng::Ref<eng::Image> cutInAnime_;
   eng::ObjectRef backButton_;
   bool inSkill_ = false;
+  // When the circle last opened, in frame seconds.
+  double openedAt_ = -1e9;
   // The entry whose cut-in runs and which has not been applied yet; 0 for none.
   int pendingEntry_ = 0;
 };

@@ -35,10 +35,10 @@ struct Floor : testsupport::ShopWorld {
   std::string entryText(int entry) {
     return text(std::string(kCircle) + "/Circle/SkillText/SkillText" + std::to_string(entry));
   }
-  // The player taps the table (its skill button), or an entry of the circle.
+  // The player taps the table (its skill button) and looks at the circle, or taps an entry.
   void tapTable(int table) {
     tap(dropTarget(table));
-    frames(1);
+    seconds(0.4);
   }
   void tapEntry(int entry) {
     tap(std::string(kCircle) + "/Circle/SkillButton" + std::to_string(entry));
@@ -226,6 +226,24 @@ TEST(SkillCircleOpening, RefusedWithoutPointsOrSkillsOrOnceThePaymentBegan) {
     EXPECT_FALSE(f.circleOpen()) << c.what;
     EXPECT_FALSE(f.ctrl()->isCircleOpening) << c.what;
   }
+}
+
+// The second tap of a double tap on the table lands on an entry just as the circle opens: it
+// chooses nothing; a tap once the circle has settled does.
+TEST(SkillCircleOpening, ATapJustAsItOpensChoosesNothing) {
+  Floor f;
+  setUp(f, {.points = 2});
+  const int table = serveHer(f);
+  ASSERT_GE(table, 0);
+  f.tap(f.dropTarget(table));
+  f.frames(2);
+  ASSERT_TRUE(f.circleOpen());
+  f.tapEntry(1);
+  EXPECT_FALSE(f.cutInShown());
+  EXPECT_EQ(f.succubus(1).skill_now, 2);
+  f.seconds(0.3);
+  f.tapEntry(1);
+  EXPECT_TRUE(f.cutInShown());
 }
 
 TEST(SkillCircleOpening, TheMarkerGoesAtTheFirstTapAndTheBackButtonCloses) {
