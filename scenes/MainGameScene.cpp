@@ -273,7 +273,7 @@ void buildMainGameScene(eng::Scene& s) {
 namespace maingame {
 
 void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor* floor,
-                    SkillCircle* circle, eng::Object* slotMask) {
+                    SkillCircle* skillCircle, eng::Object* slotMask) {
   for (int i = 0; i < kTableCount; ++i) {
     eng::Object* slot = container(list, "Table" + std::to_string(i + 1), kTableSize, dropSlotAt(i));
     auto* drop = slot->addComponent<DropSlot>();
@@ -287,10 +287,10 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
     drop->iconImage = target;
 
     // On the floor under the customer's chair.
-    eng::Image* magic = decor(slot, names::main_game::kDropAnima, "Sprites/Fx/MagicCircle",
-                              {360, 360}, kSeatFromSlot - eng::Vec2{0, 40});
-    magic->color.a = 0;  // shows only while its controller plays
-    auto* circleAnim = magic->object()->addComponent<eng::Animator>();
+    eng::Image* circle = decor(slot, names::main_game::kDropAnima, "Sprites/Fx/MagicCircle",
+                               {360, 360}, kSeatFromSlot - eng::Vec2{0, 40});
+    circle->color.a = 0;  // shows only while its controller plays
+    auto* circleAnim = circle->object()->addComponent<eng::Animator>();
     circleAnim->controller = magicCircleController();
     circleAnim->setEnabled(false);
 
@@ -313,7 +313,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
                                 {120, 120}, kSeatFromSlot + eng::Vec2{-150, 190});
     ownLayer(waiting->object(), kOverFloorOrder);
 
-    buildTableSkills(slot, i, floor, circle, slotMask);
+    buildTableSkills(slot, i, floor, skillCircle, slotMask);
 
     container(slot, names::main_game::kAnimaSuccubusList)
         ->addComponent<SuccubusFigures>()
