@@ -481,8 +481,7 @@ class Player {
         }
       }
       if (best == 0 || waitValue > bestValue) continue;
-      eng::Object* area = slot->find("DropArea");
-      if (!tap(area ? area : slot)) continue;
+      if (!tap(slot->find("SkillButton"))) continue;
       plannedEntry_ = best;
       return true;
     }

@@ -127,15 +127,12 @@ void buildTableSkills(eng::Object* slot, int table, ShopFloor* floor, SkillCircl
   auto* skills = slot->addComponent<CommonSkills>();
   skills->floor = floor;
   skills->slotMaskWindow = slotMask;
-  // The table itself is the skill button: a tap on it while she serves opens the circle.
-  if (eng::Object* area = slot->find("DropArea"))
-    area->addComponent<eng::Button>()->onClick.add(window, &SkillWindow::pressedSuccubusButton);
 
   // The buffs stand on the table's outer edge, each over its glow: she serves on the inner side
   // (on the left of the odd tables, which are mirrored).
-  const float outer = table % 2 == 1 ? 170.f : -170.f;
-  eng::Object* boost =
-      container(slot, names::main_game::kBoost, {72, 220}, kTableFromSlot + eng::Vec2{outer, 20});
+  const float outerSide = table % 2 == 1 ? 1.f : -1.f;
+  eng::Object* boost = container(slot, names::main_game::kBoost, {72, 220},
+                                 kTableFromSlot + eng::Vec2{170 * outerSide, 20});
   ownLayer(boost, kOverFloorOrder);
   struct Buff {
     const char* name;
@@ -159,9 +156,17 @@ void buildTableSkills(eng::Object* slot, int table, ShopFloor* floor, SkillCircl
     decor(boost, b.name, b.sprite, {72, 72}, {0, b.y})->setEnabled(false);
   }
 
-  eng::Image* ok = decor(slot, names::main_game::kSkillOk, "Sprites/UI/Sparkle", {72, 72},
-                         kTableFromSlot + eng::Vec2{135, -70});
-  ok->object()->addComponent<eng::Animator>()->controller = sparkleController();
+  // The skill button floats above her head, on the inner side of the table; lit in its halo
+  // ("SkillOk") while she has points she has not yet looked at.
+  const eng::Vec2 buttonAt{-235 * outerSide, 110};
+  eng::Button* button = scenes::button(slot, "SkillButton", "Sprites/Skill/SkillButton", {120, 120},
+                                       buttonAt, "", 0, ButtonDown::SE::NONE);
+  button->onClick.add(window, &SkillWindow::pressedSuccubusButton);
+  ownLayer(button->object(), kOverFloorOrder);
+  window->skillButton = button->object();
+  eng::Image* ok =
+      decor(slot, names::main_game::kSkillOk, "Sprites/Skill/SkillButtonLit", {180, 180}, buttonAt);
+  ok->object()->addComponent<eng::Animator>()->controller = buffGlowController();
   ownLayer(ok->object(), kOverFloorOrder);
   ok->object()->setActive(false);
   slot->getComponent<DropSlot>()->skillIsUsable = ok->object();

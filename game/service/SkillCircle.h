@@ -52,7 +52,7 @@ class SkillCircle : public eng::ComponentT<SkillCircle> {
   // Whether entry 1, 2 or 3 can be chosen now.
   bool entryAvailable(int entry) const;
   // The circle has been open long enough to take a choice: the second tap of a double tap on
-  // the table lands on an entry and is no choice.
+  // the skill button can land on an entry and is no choice.
   bool settled() const;
 
   void initializeSkill(MasterData::Param* param);

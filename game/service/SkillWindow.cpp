@@ -17,6 +17,12 @@ void SkillWindow::onEnable() {
     skillIsUsable->setActive(false);
 }
 
+void SkillWindow::update() {
+  auto* drop = object()->getComponent<DropSlot>();
+  const bool serving = drop && !drop->canSlotSet;
+  if (skillButton && skillButton->activeSelf() != serving) skillButton->setActive(serving);
+}
+
 void SkillWindow::pressedSuccubusButton() {
   auto* drop = object()->getComponent<DropSlot>();
   ShopFloor* shop = floor.get();

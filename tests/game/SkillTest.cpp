@@ -35,9 +35,9 @@ struct Floor : testsupport::ShopWorld {
   std::string entryText(int entry) {
     return text(std::string(kCircle) + "/Circle/SkillText/SkillText" + std::to_string(entry));
   }
-  // The player taps the table (its skill button) and looks at the circle, or taps an entry.
+  // The player taps the table's skill button and looks at the circle, or taps an entry.
   void tapTable(int table) {
-    tap(dropTarget(table));
+    tap(dropSlot(table)->find("SkillButton"));
     seconds(0.4);
   }
   void tapEntry(int entry) {
@@ -228,14 +228,14 @@ TEST(SkillCircleOpening, RefusedWithoutPointsOrSkillsOrOnceThePaymentBegan) {
   }
 }
 
-// The second tap of a double tap on the table lands on an entry just as the circle opens: it
-// chooses nothing; a tap once the circle has settled does.
+// A tap on an entry just as the circle opens (the second tap of a double tap on the skill
+// button can land there) chooses nothing; a tap once the circle has settled does.
 TEST(SkillCircleOpening, ATapJustAsItOpensChoosesNothing) {
   Floor f;
   setUp(f, {.points = 2});
   const int table = serveHer(f);
   ASSERT_GE(table, 0);
-  f.tap(f.dropTarget(table));
+  f.tap(f.dropSlot(table)->find("SkillButton"));
   f.frames(2);
   ASSERT_TRUE(f.circleOpen());
   f.tapEntry(1);

@@ -97,6 +97,8 @@ constexpr SpriteCase kSprites[] = {
     {"Sprites/Skill/ReelCup", 70, 90, Cover::Overlay},
     {"Sprites/Skill/ReelBat", 70, 90, Cover::Overlay},
     {"Sprites/Skill/ReelBlur", 70, 90, Cover::Overlay},
+    {"Sprites/Skill/SkillButton", 120, 120, Cover::Overlay},
+    {"Sprites/Skill/SkillButtonLit", 180, 180, Cover::Light},
     {"Sprites/Dialog/NewAdventurer", 940, 1080, Cover::Overlay},
     {"Sprites/Dialog/NewSuccubus", 1000, 1400, Cover::Frame},
     {"Sprites/Dialog/Tutorial", 980, 1560, Cover::Overlay},

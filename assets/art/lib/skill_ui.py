@@ -262,3 +262,30 @@ def reel_symbol(d, kind):
             f'stroke="{P["ink"]}" stroke-width="8"/></g>'
             f'<circle cx="0" cy="2" r="11" fill="{P["purple3"]}" stroke="{P["ink"]}" stroke-width="3"/>'
             f'<circle cx="-4" cy="0" r="2" fill="{P["lamp2"]}"/><circle cx="4" cy="0" r="2" fill="{P["lamp2"]}"/></g>')
+
+
+# ---- the table's skill button
+
+BUTTON = (120, 120)
+BUTTON_LIT = (180, 180)
+
+
+def skill_button(d, w, h, lit):
+    """The table's round skill button: a plate with a sparkle and the word スキル. Unlit it is
+    quiet purple; lit (she has points to spend) it is crimson in a pink halo, drawn over the
+    unlit one."""
+    from kit import outlined_text
+    cx, cy, r = w / 2, h / 2, 54
+    out = []
+    if lit:
+        out.append(fx.halo(d, cx, cy, w / 2, X["pink2"], 0.75))
+        tones = (P["crimson4"], P["crimson3"], P["crimson1"], P["crimson0"])
+    else:
+        tones = (P["purple3"], P["purple2"], P["purple1"], P["purple0"])
+    plate = fx.plate(d, cx, cy, r, tones, 6)
+    plate += (f'<path d="{sparkle_path(cx, cy - 12, 26)}" fill="{P["gold4"] if lit else P["purple4"]}" '
+              f'stroke="{P["ink"]}" stroke-width="2.5"/>')
+    plate += outlined_text(cx, cy + 33, "スキル", 24, P["white"] if lit else P["cream2"], [(P["ink"], 5)])
+    plate += fx.plate_gloss(d, cx, cy, r - 6)
+    out.append(fx.drop_shadow(d, plate, 3, 2, 0.45))
+    return "".join(out)
