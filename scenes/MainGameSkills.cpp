@@ -93,8 +93,9 @@ SkillCircle* buildSkillCircle(eng::Object* parent, MainGameCtrl* shop) {
     text->alignment = eng::TextAlign::MiddleLeft;
   }
 
-  eng::Button* back = button(root, names::main_game::kBackButton, "Sprites/UI/ButtonSmall",
-                             {360, 130}, {0, -720}, "もどる", 38, ButtonDown::SE::CLOSE_SE);
+  // The Back key presses it too.
+  eng::Button* back = closeButton(root, names::main_game::kBackButton, "Sprites/UI/ButtonSmall",
+                                  {360, 130}, {0, -720}, "もどる", 38);
   back->onClick.add(shop, &MainGameCtrl::skillCloseBoard);
 
   // The cut-in: her standing picture sweeps across a slanted band with the skill's name.

@@ -42,6 +42,9 @@ class ShopFloor {
   virtual bool skillBoardOpen(MasterData::Param* succubus) = 0;
   // The circle and the mask hidden again.
   virtual void skillCloseBoard() = 0;
+  // The skill circle is open, or a skill's cut-in or roulette plays: the floor's own answer to
+  // the Back key waits (the circle's back button answers it).
+  virtual bool skillUnderWay() const = 0;
 
  protected:
   ~ShopFloor() = default;

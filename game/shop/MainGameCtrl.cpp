@@ -17,6 +17,7 @@
 #include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
+#include "game/service/CommonSkills.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterTabs.h"
 #include "game/service/SkillCircle.h"
@@ -217,6 +218,14 @@ void MainGameCtrl::skillCloseBoard() {
   isCircleOpening = false;
   if (skillCircle_) skillCircle_->setActive(false);
   if (maskWindow_) maskWindow_->setActive(false);
+}
+
+bool MainGameCtrl::skillUnderWay() const {
+  if (isCircleOpening) return true;
+  return std::any_of(tables_.begin(), tables_.end(), [](const Table& t) {
+    const CommonSkills* skills = t.slot ? t.slot->object()->getComponent<CommonSkills>() : nullptr;
+    return skills && skills->rouletteShowing();
+  });
 }
 
 // --- stage loop ---

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/time/Random.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/service/CommonSkills.h"
 #include "game/service/DropSlot.h"
@@ -19,6 +20,7 @@
 #include "game/service/SkillWindow.h"
 #include "game/service/TableBuffs.h"
 #include "game/shop/Customer.h"
+#include "game/shop/QuitOnBack.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -290,6 +292,41 @@ TEST(SkillCircleOpening, AnotherTableCannotTakeTheOpenCircle) {
   EXPECT_EQ(f.circle()->selectionObject.get(), f.dropSlot(a));
   EXPECT_EQ(f.circle()->commonSkills.get(), f.skills(a));
   EXPECT_EQ(f.circle()->sParam, &f.succubus(1));
+}
+
+// The Back key closes the open circle as its back button would, and waits while the cut-in and
+// the roulette play out: nothing asks to quit meanwhile.
+TEST(SkillCircleOpening, TheBackKeyClosesTheCircleAndWaitsOutTheShow) {
+  Floor f;
+  setUp(f, {.points = 2}, {.serviceSeconds = 600});
+  const int table = serveHer(f);
+  ASSERT_GE(table, 0);
+  auto back = [&] {
+    f.w.rt.service<eng::EventSystem>().back();
+    f.frames(1);
+  };
+  auto asking = [&] {
+    return f.at(testsupport::ShopWorld::kCtrl)->getComponent<QuitOnBack>()->asking();
+  };
+  f.tapTable(table);
+  back();
+  EXPECT_FALSE(f.circleOpen());
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(f.succubus(1).skill_now, 2);
+
+  f.tapTable(table);
+  f.tapEntry(1);
+  f.seconds(1);
+  back();  // during the cut-in
+  EXPECT_FALSE(asking());
+  f.seconds(1.5);
+  ASSERT_TRUE(f.maskShown());
+  back();  // during the roulette
+  EXPECT_FALSE(asking());
+  EXPECT_EQ(f.succubus(1).skill_now, 1) << "the roulette went on";
+  f.seconds(5);
+  back();  // and once it is over, the floor asks as before
+  EXPECT_TRUE(asking());
 }
 
 TEST(SkillCutIn, ASecondTapStartsNothing) {
