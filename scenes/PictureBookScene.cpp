@@ -40,8 +40,8 @@ std::vector<std::string> profilePictures(const char* prefix, int count) {
 }
 
 eng::Button* backButton(eng::Object* parent, const char* name) {
-  eng::Button* b = button(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40,
-                          ButtonDown::SE::CLOSE_SE);
+  eng::Button* b =
+      closeButton(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40);
   clearOfArrow(b);
   return b;
 }

@@ -1,5 +1,7 @@
 #include "game/sound/AudioUtil.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -120,14 +122,22 @@ void AudioUtil::muteOff() {
   storeMute(runtime().prefs(), 0);
 }
 
+namespace {
+// A save may hold any number: below 0 it would turn the sound up past full, so it is held to
+// the options' range.
+float attenuation(float volume) {
+  return std::clamp(volume, 0.0f, AudioUtil::kMaxAttenuation);
+}
+}  // namespace
+
 void AudioUtil::setSeVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("SE", -volume);
+  mixer_->setFloat("SE", -attenuation(volume));
 }
 
 void AudioUtil::setBgmVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("BGM", -volume);
+  mixer_->setFloat("BGM", -attenuation(volume));
 }
 
 void AudioUtil::init() {
