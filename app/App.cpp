@@ -94,10 +94,8 @@ class ScopedStopHandlers {
 
 // Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
 std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
+  eng::PrefsStore::createPrivateDirectory(dir);
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec)
-    throw eng::PrefsError("cannot create the data directory " + dir.string() + ": " + ec.message());
   if (!fs::is_directory(dir, ec))
     throw eng::PrefsError("the data directory " + dir.string() + " is not a directory");
   // SQLite would open a save it cannot write read-only and fail only at the first save.

@@ -17,6 +17,7 @@
 #include "game/data/CommonFunction.h"
 #include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
+#include "game/names/StartupNames.h"
 #include "game/screens/EnhancementCtrl.h"
 #include "game/screens/SuccubusIconData.h"
 #include "game/service/DropSlot.h"
@@ -275,6 +276,17 @@ class Player {
 
   // One thing a player does now (its frames run); false when there is nothing to do this frame.
   bool act() {
+    // The save notice (the disk is full, or saving works again) lies over any screen; a player
+    // reads it and closes it.
+    if (eng::Object* notice = rt_.find(names::startup::kSaveNotice)) {
+      for (eng::Object* box : notice->children()) {
+        if (box->destroyQueued()) continue;
+        tapNowAndThen(box->find(std::string(names::startup::kDialogFrame) + "/" +
+                                names::startup::kCloseButton),
+                      kDialogTapEvery);
+        return false;
+      }
+    }
     if (eng::Object* story = root("adventure", "AdventureCanvas")) {
       waiting_.clear();
       screenSince_ = -1;

@@ -23,6 +23,8 @@ inline constexpr eng::Vec2 kCanvasSize{1080, 1920};
 // Drawing layers: the screen, dialogs above it, loading covers above everything.
 inline constexpr int kDialogSortingOrder = 20;
 inline constexpr int kCoverSortingOrder = 100;
+// The save notice: above every screen and its dialogs, below the loading cover.
+inline constexpr int kNoticeSortingOrder = 90;
 
 // Text colours on the game's panels.
 inline constexpr eng::Color kInkBrown{0.27f, 0.16f, 0.10f, 1};

@@ -65,9 +65,9 @@ void giveReward(eng::Runtime& rt) {
                 << ", who does not exist; no one joins\n";
     }
   }
-  ud->setSaveSuccubus();
-  ud->setSavePlayer();
-  ud->setBonus();
+  // One event, one transaction: a kill in between must not leave her joined and the bonus
+  // unclaimed.
+  ud->save({UserData::DataType::SUCCUBUS, UserData::DataType::PLAYER, UserData::DataType::BONUS});
   if (!succubus) return;
 
   CommonFunction* common = CommonFunction::instance();

@@ -2,7 +2,9 @@
 // The game-state store: the seven live tables, loaded from the save or, on the very first run,
 // taken from the authored tables and saved whole; written back table by table on request.
 // Also measures the whole seconds the app spent in the background.
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,14 @@ class UserData : public eng::ComponentT<UserData> {
   void setSaveBrave();
   void setSaveStory();
   void setBonus();
+  // Saves these tables together, in one transaction: what one event changes is saved whole or
+  // not at all.
+  void save(std::initializer_list<DataType> tables);
+
+  // A save that cannot be written (the disk is full) does not stop the game: the tables stay
+  // in memory, the ones left unwritten are written with the next save that succeeds, and this
+  // stays true until then.
+  bool saveFailing() const { return !unsaved_.empty(); }
 
   void onApplicationPause(bool paused) override;
   void onApplicationQuit() override;
@@ -60,4 +70,6 @@ class UserData : public eng::ComponentT<UserData> {
   long long unixNow() const;
 
   int backgroundSince_ = 0;
+  // Tables a failed save left unwritten.
+  std::set<DataType> unsaved_;
 };

@@ -1,6 +1,7 @@
 #include "game/sound/AudioUtil.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
@@ -105,7 +106,13 @@ void AudioUtil::clear() {
 namespace {
 // Every Play re-applies a stored mute; writing the same value again would cost a save each time.
 void storeMute(eng::PrefsStore* prefs, int value) {
-  if (prefs && prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  if (!prefs) return;
+  try {
+    if (prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  } catch (const eng::PrefsError& e) {
+    // A full disk costs the stored switch, not the game; it is written at the next change.
+    std::cerr << "warning: the mute switch could not be saved (" << e.what() << ")\n";
+  }
 }
 }  // namespace
 

@@ -456,12 +456,19 @@ TEST(ScriptParseTest, ParsesCommandsWithTheirLines) {
 }
 
 TEST(ScriptParseTest, AnUnreadableScriptIsNamed) {
-  try {
-    Script::load("/nonexistent/dir/s.txt");
-    ADD_FAILURE() << "loaded";
-  } catch (const ScriptSyntaxError& e) {
-    EXPECT_STREQ(e.what(),
-                 "/nonexistent/dir/s.txt: cannot read the script (No such file or directory)");
+  // /dev/zero would never end; it is refused like a missing file.
+  const std::pair<const char*, const char*> cases[] = {
+      {"/nonexistent/dir/s.txt",
+       "/nonexistent/dir/s.txt: cannot read the script (No such file or directory)"},
+      {"/dev/zero", "/dev/zero: cannot read the script (it is not a regular file)"},
+  };
+  for (const auto& [file, message] : cases) {
+    try {
+      Script::load(file);
+      ADD_FAILURE() << "loaded " << file;
+    } catch (const ScriptSyntaxError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
   }
 }
 

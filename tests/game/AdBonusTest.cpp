@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kDialog = "MainCanvas/MainCtrl/DialogAdvertising";
 constexpr const char* kWatch = "MainCanvas/MainCtrl/DialogAdvertising/Panel/WatchButton";
-constexpr const char* kClose = "MainCanvas/MainCtrl/DialogAdvertising/Panel/CloseButton";
 
 struct Floor : testsupport::ShopWorld {
   int table = -1;

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/FileRead.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -238,16 +238,12 @@ Script Script::parse(std::string_view text, std::string file) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec))
-    throw ScriptSyntaxError(file.string() + ": cannot read the script (it is a directory)");
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    throw ScriptSyntaxError(file.string() + ": cannot read the script (" +
-                            std::generic_category().message(errno ? errno : ENOENT) + ")");
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw ScriptSyntaxError(file.string() + ": cannot read the script (read error)");
-  return parse(text, file.string());
+  // The longest script we have is a few kilobytes; a megabyte is generous.
+  constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+  std::string why;
+  const std::optional<std::string> text = readRegularFile(file, kMaxScriptBytes, why);
+  if (!text) throw ScriptSyntaxError(file.string() + ": cannot read the script (" + why + ")");
+  return parse(*text, file.string());
 }
 
 // ---------------------------------------------------------------- properties
