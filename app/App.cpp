@@ -179,7 +179,7 @@ void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out,
   FrameLimiter limiter;
   auto last = Steady::now();
   installStopHandlers();
-  while (!gStopRequested) {
+  while (!gStopRequested && !rt.quitRequested()) {
     if (window && !window->pollEvents(rt)) break;
     if (window && window->paused()) {
       SDL_WaitEventTimeout(nullptr, 100);
@@ -461,10 +461,14 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
     int code = 0;
     if (script)
       code = runScript(*script, session, platform, options, out, err);
-    else if (options.autoplay)
-      code = runAutoplayMode(session, platform.window.get(), autoplay, out);
-    else
+    else if (options.autoplay) {
+      AutoplayOptions play = autoplay;
+      if (options.noLevelling) play.levelUp = false;
+      code = runAutoplayMode(session, platform.window.get(), play, out);
+    } else
       runRealtime(session.rt, session.fakeClockOrNull(), out, platform.window.get());
+    // However the run ended, the game saves what only an ending settles.
+    session.rt.quitApplication();
     out.flush();
     platform.saveWindowState(err);
     return code;

@@ -17,12 +17,8 @@ const char* titleOf(SceneType type) {
   switch (type) {
     case SceneType::unit_organization:
       return "編成";
-    case SceneType::enhancement:
-      return "強化";
     case SceneType::map:
       return "マップ";
-    case SceneType::picture_book:
-      return "図鑑";
     case SceneType::option:
       return "設定";
     default:
@@ -47,8 +43,8 @@ void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
   label(panel, "PreparingText", "ただいま準備中です", {800, 300}, {0, 35}, 54, kInkBrown)->bold =
       true;
 
-  eng::Button* back = button(root, names::menu::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
-                             {-380, -820}, "もどる", 40, ButtonDown::SE::CLOSE_SE);
+  eng::Button* back = closeButton(root, names::menu::kBackButton, "Sprites/UI/ButtonBack",
+                                  {220, 110}, {-380, -820}, "もどる", 40);
   clearOfArrow(back);
   back->onClick.add([scene] {
     if (CommonFunction* common = CommonFunction::instance()) common->buttonRemoveScene(scene);

@@ -9,8 +9,8 @@ namespace scenes {
 // The layer the menu screens draw on: above everything of the shop floor, below the cover.
 inline constexpr int kMenuSortingOrder = 50;
 
-// Builds the placeholder screen of `type` (unit_organization, enhancement, map, picture_book
-// or option) in `s`.
+// Builds the placeholder screen of `type` (unit_organization, map or option) in
+// `s`.
 void buildMenuPlaceholder(eng::Scene& s, SceneType type);
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "scenes/AdventureScene.h"
+#include "scenes/EnhancementScene.h"
 #include "scenes/HouseAds.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/PictureBookScene.h"
 #include "scenes/StartupScene.h"
 #include "scenes/TitleScene.h"
 
@@ -18,8 +20,9 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("title", buildTitleScene);
   rt.registerScene("main_game", buildMainGameScene);
   rt.registerScene("adventure", buildAdventureScene);
-  for (SceneType menu : {SceneType::unit_organization, SceneType::enhancement, SceneType::map,
-                         SceneType::picture_book, SceneType::option})
+  rt.registerScene("enhancement", buildEnhancementScene);
+  rt.registerScene("picture_book", buildPictureBookScene);
+  for (SceneType menu : {SceneType::unit_organization, SceneType::map, SceneType::option})
     rt.registerScene(std::string(sceneName(menu)),
                      [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
 }

@@ -35,6 +35,8 @@ void fillImageLists(ImageListData& lists) {
   lists.braveImageList = {"", ""};
   for (std::string& key : numbered("Sprites/Brave/Picture", 20))
     lists.braveImageList.push_back(std::move(key));
+  // The recollections of the nine stage stories, by story id - 1.
+  lists.mapIconList = numbered("Sprites/PictureBook/Recollection", 9);
   lists.shopBackgroundImageList = numbered("Sprites/Shop/Stage", 9);
   lists.tableStateList = {"Sprites/Shop/TableFree", "Sprites/Shop/TableService"};
 }

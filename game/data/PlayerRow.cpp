@@ -1,5 +1,8 @@
 #include "game/data/PlayerRow.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/data/UserData.h"
 
 namespace {
@@ -38,6 +41,14 @@ int tutorialStep() {
 
 void setTutorialStep(int step) {
   if (MasterData::Param* p = row()) p->stamina_magnification = step;
+}
+
+void addStaminaForTimeAway(long long seconds) {
+  constexpr long long kSecondsPerPoint = 30;
+  MasterData::Param* p = row();
+  if (!p || seconds < kSecondsPerPoint) return;
+  const long long raised = p->stamina_now + seconds / kSecondsPerPoint;
+  p->stamina_now = int(std::min<long long>(raised, INT_MAX));
 }
 
 }  // namespace playerrow

@@ -14,4 +14,8 @@ void setEffectsAttenuation(int db);
 int tutorialStep();
 void setTutorialStep(int step);
 
+// Time away (in the background, or between two runs) pays one stamina point per whole 30 s,
+// from 30 s on, past the maximum too. Does not save.
+void addStaminaForTimeAway(long long seconds);
+
 }  // namespace playerrow

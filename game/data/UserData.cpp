@@ -1,6 +1,8 @@
 #include "game/data/UserData.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/RecordPrefs.h"
 
 namespace {
@@ -139,6 +142,7 @@ void UserData::startUpUserData() {
       sl.live.assign(sl.authored ? sl.authored->param.size() : 0, MasterData::Param{});
     }
     loadAll();
+    grantTimeAwaySinceLastRun();
     return;
   }
   for (DataType t : kAllTypes) {
@@ -183,18 +187,27 @@ void UserData::save(std::initializer_list<DataType> tables) {
   try {
     store().transaction([&] {
       for (DataType t : writing) saveTable(t);
+      if (unsavedLeaveTime_) store().setInt(kLeaveTimeKey, *unsavedLeaveTime_);
     });
   } catch (const eng::PrefsError& e) {
-    if (unsaved_.empty())
+    if (!saveFailing_)
       std::fprintf(stderr,
                    "warning: the game could not be saved (%s); playing on, trying again "
                    "at the next save\n",
                    e.what());
     unsaved_ = std::move(writing);
+    saveFailing_ = true;
     return;
   }
-  if (!unsaved_.empty()) std::fprintf(stderr, "saving works again; nothing was lost\n");
+  if (saveFailing_) std::fprintf(stderr, "saving works again; nothing was lost\n");
+  saveFailing_ = false;
   unsaved_.clear();
+  unsavedLeaveTime_.reset();
+}
+
+void UserData::saveLeaveTime(std::int64_t unixSeconds) {
+  unsavedLeaveTime_ = unixSeconds;
+  save({});
 }
 
 void UserData::setSave() {
@@ -224,4 +237,33 @@ void UserData::onApplicationPause(bool paused) {
     backgroundSince_ = now;
   else
     timeInGround = now - backgroundSince_;
+  // A phone's system may end the app while it is away: the next start pays that time. Back in
+  // the foreground, the resume pays it instead.
+  saveLeaveTime(paused ? unixNow() : 0);
+}
+
+void UserData::onApplicationQuit() {
+  // Ended while away: the time counts from the pause.
+  if (!runtime().applicationPaused()) saveLeaveTime(unixNow());
+}
+
+long long UserData::unixNow() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(runtime().now().time_since_epoch())
+      .count();
+}
+
+void UserData::grantTimeAwaySinceLastRun() {
+  const std::int64_t left = store().getInt(kLeaveTimeKey).value_or(0);
+  if (left <= 0) return;
+  // A clock set back gives nothing.
+  const long long away = std::max<long long>(unixNow() - left, 0);
+  // The stamina and the forgotten moment go in one transaction, so that it is paid once.
+  unsavedLeaveTime_ = 0;
+  if (away > 0) {
+    secondsAwayAtStart = int(std::min<long long>(away, INT_MAX));
+    playerrow::addStaminaForTimeAway(away);
+    save({DataType::PLAYER});
+  } else {
+    save({});
+  }
 }

@@ -28,6 +28,8 @@ inline constexpr const char* kRewardedVideoAds = "GoogleAdMobReward";
 inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
 inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kLoadingText = "LoadingText";
+// The cover's logo.
+inline constexpr const char* kLoadRogo = "LoadRogo";
 
 // The dialog templates (their clones are named template + "(Clone)") and their parts; the
 // dialogs' components find the two labels by path.

@@ -61,6 +61,7 @@ void NewAdventurerDialog::closingFlag() {
 
 void NewAdventurerDialog::closeSlideOut() {
   if (!closingFlag_) return;
+  closingFlag_ = false;
   // Stars still to come would otherwise appear on the closed dialog and linger into the next.
   stopAllRoutines();
   int cost = characterData_ ? characterData_->cost : 0;

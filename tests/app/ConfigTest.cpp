@@ -56,8 +56,12 @@ TEST(ConfigTest, AnEmptyFileGivesTheDefaults) {
   const StartupSettings s = parseConfig("", "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
   EXPECT_EQ(s.startSceneType, SceneType::title);
-  EXPECT_FALSE(s.serviceSkip || s.toPutStaminaAdEveryTime || s.production || s.offline);
-  EXPECT_TRUE(s.adId.empty() && s.adUnit.empty() && s.adReward.empty());
+  EXPECT_FALSE(s.serviceSkip || s.toPutStaminaAdEveryTime || s.offline);
+  // A player's run asks for the game's own house ads.
+  EXPECT_TRUE(s.production);
+  EXPECT_EQ(s.adUnit, "house/banner");
+  EXPECT_EQ(s.adReward, "house/rewarded-video");
+  EXPECT_FALSE(s.adId.empty());
 }
 
 TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {

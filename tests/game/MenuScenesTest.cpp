@@ -22,9 +22,7 @@ struct Menu {
 };
 const Menu kMenus[] = {
     {"unit_organization", "UnitIcon", "編成"},
-    {"enhancement", "EnhanceIcon", "強化"},
     {"map", "MapIcon", "マップ"},
-    {"picture_book", "BookIcon", "図鑑"},
     {"option", "OptionIcon", "設定"},
 };
 

@@ -144,7 +144,7 @@ struct CommandForm {
   std::string_view usage;
 };
 
-constexpr std::array<CommandForm, 11> kCommands = {{
+constexpr std::array<CommandForm, 12> kCommands = {{
     {"wait", Kind::Wait, 1, 1, "wait SECONDS"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"tap", Kind::Tap, 1, 1, "tap PATH"},
@@ -155,6 +155,7 @@ constexpr std::array<CommandForm, 11> kCommands = {{
     {"pref", Kind::Pref, 1, 1, "pref KEY"},
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE.png"},
     {"network", Kind::Network, 1, 1, "network online|offline|auto"},
+    {"back", Kind::Back, 0, 0, "back"},
     {"quit", Kind::Quit, 0, 0, "quit"},
 }};
 
@@ -364,7 +365,7 @@ int ScriptRunner::run(const Script& script) {
   for (const ScriptCommand& c : script.commands) {
     bool quit = false;
     if (!exec(script, c, quit)) return 1;
-    if (quit || stopped_) break;
+    if (quit || stopped_ || rt_.quitRequested()) break;
   }
   out_.flush();
   return 0;
@@ -476,6 +477,9 @@ bool ScriptRunner::exec(const Script& script, const ScriptCommand& c, bool& quit
       return true;
     }
 
+    case Kind::Back:
+      rt_.service<EventSystem>().back();
+      return true;
     case Kind::Quit:
       quit = true;
       return true;
