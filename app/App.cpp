@@ -30,6 +30,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/FileRead.h"
 #include "engine/res/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -49,11 +50,11 @@ constexpr const char* kFontPathFile = "font-path.txt";
 // costs tens of milliseconds and loads the GL driver). Gone when a start finds a GPU.
 constexpr const char* kCpuRasteriserFile = "cpu-rasteriser.txt";
 
+// The file's first line; empty when it is missing or not a small regular file.
 std::string firstLineOf(const fs::path& file) {
-  std::string line;
-  std::ifstream in(file);
-  std::getline(in, line);
-  return line;
+  std::string why;
+  const std::string text = eng::readRegularFile(file, 4096, why).value_or("");
+  return text.substr(0, text.find('\n'));
 }
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that
@@ -108,10 +109,8 @@ class ScopedStopHandlers {
 
 // Opens the save in dir, creating the folder. Throws eng::PrefsError with one clear line.
 std::unique_ptr<eng::PrefsStore> openSave(const fs::path& dir) {
+  eng::PrefsStore::createPrivateDirectory(dir);
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec)
-    throw eng::PrefsError("cannot create the data directory " + dir.string() + ": " + ec.message());
   if (!fs::is_directory(dir, ec))
     throw eng::PrefsError("the data directory " + dir.string() + " is not a directory");
   // SQLite would open a save it cannot write read-only and fail only at the first save.
@@ -195,7 +194,7 @@ void runRealtime(eng::Runtime& rt, eng::FakeClock* fake, std::ostream& out,
   FrameLimiter limiter;
   auto last = Steady::now();
   installStopHandlers();
-  while (!gStopRequested) {
+  while (!gStopRequested && !rt.quitRequested()) {
     if (window && !window->pollEvents(rt)) break;
     if (window && window->paused()) {
       SDL_WaitEventTimeout(nullptr, 100);
@@ -486,10 +485,14 @@ int run(const Options& options, std::ostream& out, std::ostream& err,
     int code = 0;
     if (script)
       code = runScript(*script, session, platform, options, out, err);
-    else if (options.autoplay)
-      code = runAutoplayMode(session, platform.window.get(), autoplay, out);
-    else
+    else if (options.autoplay) {
+      AutoplayOptions play = autoplay;
+      if (options.noLevelling) play.levelUp = false;
+      code = runAutoplayMode(session, platform.window.get(), play, out);
+    } else
       runRealtime(session.rt, session.fakeClockOrNull(), out, platform.window.get());
+    // However the run ended, the game saves what only an ending settles.
+    session.rt.quitApplication();
     out.flush();
     platform.saveWindowState(err);
     return code;

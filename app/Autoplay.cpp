@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AutoplayLevelling.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
@@ -14,7 +15,11 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
+#include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
+#include "game/names/StartupNames.h"
+#include "game/screens/EnhancementCtrl.h"
+#include "game/screens/SuccubusIconData.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterSlot.h"
 #include "game/service/RosterTabs.h"
@@ -37,6 +42,11 @@ constexpr double kRegisterEvery = 3;
 constexpr double kTitleTapEvery = 0.5;
 constexpr double kDialogTapEvery = 0.5;
 constexpr double kTutorialTapEvery = 0.3;
+// The tutorial step that shows the enhancement screen (entering stage 4); a player levels up
+// from then on.
+constexpr int kLevellingTutorialStep = 3;
+// The side menu fades to its screen for 0.7 s before loading it.
+constexpr double kScreenLoadSeconds = 3;
 // The last stage id there is.
 constexpr int kLastStageId = 10;
 
@@ -266,11 +276,28 @@ class Player {
 
   // One thing a player does now (its frames run); false when there is nothing to do this frame.
   bool act() {
+    // The save notice (the disk is full, or saving works again) lies over any screen; a player
+    // reads it and closes it.
+    if (eng::Object* notice = rt_.find(names::startup::kSaveNotice)) {
+      for (eng::Object* box : notice->children()) {
+        if (box->destroyQueued()) continue;
+        tapNowAndThen(box->find(std::string(names::startup::kDialogFrame) + "/" +
+                                names::startup::kCloseButton),
+                      kDialogTapEvery);
+        return false;
+      }
+    }
     if (eng::Object* story = root("adventure", "AdventureCanvas")) {
       waiting_.clear();
+      screenSince_ = -1;
       return readStory(story);
     }
     storySince_ = -1;
+    if (eng::Object* screen = root("enhancement", "MenuCanvas_enhancement")) {
+      waiting_.clear();
+      return levelOnScreen(screen);
+    }
+    screenSince_ = -1;
     if (eng::Object* floor = root("main_game", "MainCanvas")) return playFloor(floor);
     waiting_.clear();
     dialogSince_ = -1;
@@ -358,6 +385,7 @@ class Player {
     if (dialogs(ctrl, acted)) return acted || done_;
     if (collect(ctrl)) return true;
     if (serve(ctrl)) return true;
+    if (o_.levelUp && goLevelling(floor)) return true;
     if (gameTime() - lastRegister_ >= kRegisterEvery - 1e-9) {
       lastRegister_ = gameTime();
       return tap(ctrl->find("MainField/Register"));
@@ -409,6 +437,7 @@ class Player {
       RosterSlot* succubus = nullptr;
       int table = -1;
       int cost = 0;
+      double pay = 0;
       double perStamina = -1;
     } best;
     for (std::size_t i = 0; i < customers->childCount(); ++i) {
@@ -434,7 +463,7 @@ class Player {
       const double perStamina = pay / double(std::max(cost, 1));
       if (perStamina > best.perStamina) {
         eng::Object* area = slot->find("DropArea");
-        best = {area ? area : slot, pick, data->tableNum, cost, perStamina};
+        best = {area ? area : slot, pick, data->tableNum, cost, pay, perStamina};
       }
     }
     // The best one waits for the stamina rather than spending it on a cheaper customer.
@@ -462,7 +491,82 @@ class Player {
     }
     drag(centre(*from), centre(*best.target));
     unserved_ = "dropping " + who + " there starts no service";
+    levelling_.earned(best.succubus->succubusParam->id, best.pay, gameTime());
     return true;
+  }
+
+  // ---------------------------------------------------------------- levelling
+
+  // The level worth buying now, if any: from the tutorial that shows the enhancement screen on.
+  const MasterData::Param* levelPick() {
+    UserData* data = UserData::instance();
+    CommonFunction* common = CommonFunction::instance();
+    if (!data || !common || data->player.empty()) return nullptr;
+    if (playerrow::tutorialStep() < kLevellingTutorialStep) return nullptr;
+    return levelling_.worthLevelling(common->openedSuccubusData(), data->lvDesign,
+                                     data->player[0].money, gameTime());
+  }
+
+  // Off to the enhancement screen when a level is worth buying: the side menu's tab, then its
+  // icon once the icons have slid in. The screen takes a moment to come up.
+  bool goLevelling(eng::Object* floor) {
+    if (gameTime() < levellingFrom_ || !levelPick()) return false;
+    // A first-time guest's dialog that opens during the menu's fade is left stuck when the floor
+    // goes off: go only once every guest of the stage has been met.
+    if (UserData* data = UserData::instance())
+      for (const MasterData::Param& b : data->brave)
+        if (b.opening && !b.new_opening) return false;
+    eng::Object* icon = floor->find("SideMenu/SideIcon/EnhanceIcon");
+    if (onScreen(icon) && tap(icon)) {
+      levellingFrom_ = gameTime() + kScreenLoadSeconds;
+      return true;
+    }
+    if (!tap(floor->find("SideMenu/Tab"))) return false;
+    // The icons slide in for 0.28 s.
+    for (int i = 0; i < 4 && !done_; ++i) frame();
+    return true;
+  }
+
+  // On the enhancement screen: answers its windows, picks the succubus worth a level (scrolling
+  // the grid to her), buys it, and goes back to the floor when nothing more is worth it.
+  bool levelOnScreen(eng::Object* screen) {
+    if (screenSince_ < 0) screenSince_ = gameTime();
+    if (gameTime() - screenSince_ > o_.dialogLimitSeconds) {
+      stuck("the enhancement screen has stayed open for " + formatMinutes(o_.dialogLimitSeconds));
+      return true;
+    }
+    if (eng::Object* result = screen->find("PowerUpUI"); result && result->activeSelf())
+      return tapNowAndThen(result->find("Window/CloseButton"), kDialogTapEvery);
+    if (eng::Object* dialog = screen->find("DialogBoxYseNo(Clone)"))
+      return tapNowAndThen(dialog->find("ImageDialog/DecisionButton"), kDialogTapEvery);
+    auto* ctrl = screen->getComponent<EnhancementCtrl>();
+    const MasterData::Param* pick = o_.levelUp && ctrl ? levelPick() : nullptr;
+    eng::Object* icon = nullptr;
+    if (pick)
+      for (const auto& i : ctrl->icons())
+        if (i && i->succubusData == pick) icon = i->object();
+    eng::Object* mask = screen->find("DetailPanel/Char/StrengthenButtonMask");
+    const bool chosen = ctrl && ctrl->selectingData() == pick;
+    if (!icon || (chosen && mask && mask->activeSelf()))
+      return tapNowAndThen(screen->find("BackButton"), kDialogTapEvery);
+    if (!inView(icon)) {
+      eng::Object* view = screen->find("Scroll View");
+      if (!onScreen(view)) return tapNowAndThen(screen->find("BackButton"), kDialogTapEvery);
+      const eng::Vec2 from = centre(*view);
+      drag(from, {from.x, from.y + (from.y - centre(*icon).y)});
+      return true;
+    }
+    if (!chosen) return tap(icon);
+    return tapNowAndThen(screen->find("DetailPanel/Char/StrengthenButton"), kDialogTapEvery);
+  }
+
+  // On the screen and inside the scroll views above it.
+  static bool inView(const eng::Object* o) {
+    if (!onScreen(o)) return false;
+    eng::Vec2 lo, hi;
+    if (!eng::viewportClip(*o, lo, hi)) return true;
+    const eng::Vec2 c = centre(*o);
+    return c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y;
   }
 
   eng::Runtime& rt_;
@@ -482,6 +586,11 @@ class Player {
   double lastRegister_ = -1e9;
   double storySince_ = -1;
   double dialogSince_ = -1;
+  // The levelling: what each succubus earns, when the last trip to the screen was asked for, and
+  // since when the screen has been open.
+  AutoplayLevelling levelling_;
+  double levellingFrom_ = 0;
+  double screenSince_ = -1;
   std::string dialogName_;
   // The floor's stall watch: who waits (empty when nobody the stamina covers), why she was
   // not served, since when nothing moved, and the busy tables and payments last seen.

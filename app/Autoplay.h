@@ -3,7 +3,9 @@
 // the objects' screen positions only, on the fake clock, until a stage opens (the last one by
 // default). It reads stories, pages through tutorials, closes dialogs, serves seated customers
 // with the best-paying free succubus it has the stamina for, collects the payments and taps the
-// register now and then.
+// register now and then; and, once the game's tutorial has shown the enhancement screen (stage 4),
+// where a level pays for itself soon enough it goes there and buys it (app/AutoplayLevelling.h),
+// reading her recollection when one opens.
 //
 // Output, one line each (`succubus-cafe --autoplay --headless --seed 1`, after the line naming
 // the save):
@@ -11,8 +13,8 @@
 //   stage 1 (id 2): 4:03 game time, total 0:04:16        the next stage opened
 //   stage 2 (id 3): 8:14 game time, total 0:12:31
 //   ...
-//   stage 8 (id 9): 47:31 game time, total 2:34:46
-//   reached stage 9 (id 10): total 2:34:46 game time, 2.6 s wall, 92861 frames
+//   stage 8 (id 9): 40:18 game time, total 2:19:23
+//   reached stage 9 (id 10): total 2:19:23 game time, 1.4 s wall, 83639 frames
 // A stage's time is M:SS (minutes may pass 59), the total H:MM:SS, both game time. A stage the
 // run started in part-way (a resumed save) says "(resumed)" after its time. The "reached" line
 // comes once the floor of the new stage has been entered. Failures:
@@ -46,6 +48,8 @@ struct AutoplayOptions {
   // The run ends once this stage id is open (one that opens during the run: once its floor has
   // been entered).
   int untilStageId = 10;
+  // Levels succubi up on the enhancement screen; false plays without (to compare).
+  bool levelUp = true;
   // Game time after which the run counts as stuck.
   double timeLimitSeconds = 48 * 3600.0;
   // A story that has not ended, or a dialog that has not closed, after this long is stuck.

@@ -20,6 +20,7 @@ enum OptionId : int {
   kFullscreen,
   kMute,
   kAutoplay,
+  kNoLevelling,
   kHelp = 'h',
 };
 
@@ -33,6 +34,7 @@ const option kLongOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullscreen},
     {"mute", no_argument, nullptr, kMute},
     {"autoplay", no_argument, nullptr, kAutoplay},
+    {"no-levelling", no_argument, nullptr, kNoLevelling},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
 };
@@ -122,6 +124,9 @@ Options parseCommandLine(std::span<const std::string> args) {
       case kAutoplay:
         o.autoplay = true;
         break;
+      case kNoLevelling:
+        o.noLevelling = true;
+        break;
       case kHelp:
         o.help = true;
         break;
@@ -142,6 +147,7 @@ Options parseCommandLine(std::span<const std::string> args) {
   // Both would drive the same game at once.
   if (o.autoplay && o.scriptFile)
     throw UsageError("--autoplay and --script cannot be used together");
+  if (o.noLevelling && !o.autoplay) throw UsageError("--no-levelling goes with --autoplay");
   return o;
 }
 
@@ -153,7 +159,7 @@ Options parseCommandLine(int argc, char** argv) {
 
 std::string usageLine() {
   return "usage: succubus-cafe [--data-dir DIR] [--config FILE] [--seed N] [--headless] "
-         "[--script FILE | --autoplay] [--window WxH] [--fullscreen] [--mute]";
+         "[--script FILE | --autoplay [--no-levelling]] [--window WxH] [--fullscreen] [--mute]";
 }
 
 std::string helpText() {
@@ -167,6 +173,7 @@ std::string helpText() {
          "  --script FILE    run an automation script, then exit\n"
          "  --autoplay       the game plays itself to the last stage, fast-forwarded, then exits\n"
          "                   (without --data-dir in a fresh temporary save)\n"
+         "  --no-levelling   with --autoplay: buy no level-ups\n"
          "  --window WxH     window size in pixels\n"
          "  --fullscreen     start in fullscreen\n"
          "  --mute           no sound\n"

@@ -23,6 +23,8 @@ struct Options {
   bool headless = false;
   // The game plays itself to the last stage (not with a script).
   bool autoplay = false;
+  // The autoplay buys no level-ups (to compare the balance with and without them).
+  bool noLevelling = false;
   // The window (remembered in settings.toml when not given); headless, the screenshot size.
   std::optional<WindowSize> window;
   bool fullscreen = false;

@@ -1,15 +1,17 @@
 #include "app/Config.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include <toml++/toml.h>
+
+#include "engine/res/FileRead.h"
 
 namespace app {
 
 namespace {
+
+// A config is a few lines; anything much bigger is not one.
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;
 
 // Parser descriptions can quote the input; keep each warning on one line.
 std::string oneLine(std::string_view s) {
@@ -102,19 +104,14 @@ StartupSettings parseConfig(std::string_view text, const std::string& fileLabel,
 
 StartupSettings loadConfig(const std::filesystem::path& file, std::ostream& warnings) {
   const std::string label = file.string();
-  auto unreadable = [&](const std::string& why) {
+  std::string why;
+  const std::optional<std::string> text = eng::readRegularFile(file, kMaxConfigBytes, why);
+  if (!text) {
     warnings << "warning: " << label << ": cannot read the config file (" << why
              << "); using the default start-up settings\n";
     return StartupSettings{};
-  };
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return unreadable("it is a directory");
-  errno = 0;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return unreadable(std::strerror(errno != 0 ? errno : ENOENT));
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return unreadable("read error");
-  return parseConfig(text, label, warnings);
+  }
+  return parseConfig(*text, label, warnings);
 }
 
 }  // namespace app

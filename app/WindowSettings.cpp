@@ -1,10 +1,16 @@
 #include "app/WindowSettings.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include <toml++/toml.h>
+
+#include "engine/res/FileRead.h"
 
 namespace app {
 
@@ -12,6 +18,8 @@ namespace {
 
 // The same bounds as --window: beyond them a size is a typo, not a screen.
 constexpr int kMaxSide = 16384;
+// The file the game writes is a few lines.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 std::string oneLine(std::string_view s) {
   std::string out(s);
@@ -60,33 +68,38 @@ WindowSettings parseWindowSettings(std::string_view text, const std::string& fil
 
 WindowSettings loadWindowSettings(const std::filesystem::path& file, std::ostream& warnings) {
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) {
-    warnings << "warning: " << file.string() << ": cannot read it; using the default window\n";
+  // No file yet: the first start.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+  std::string why;
+  const std::optional<std::string> text = eng::readRegularFile(file, kMaxSettingsBytes, why);
+  if (!text) {
+    warnings << "warning: " << file.string() << ": cannot read it (" << why
+             << "); using the default window\n";
     return {};
   }
-  return parseWindowSettings(text, file.string(), warnings);
+  return parseWindowSettings(*text, file.string(), warnings);
 }
 
 bool saveWindowSettings(const std::filesystem::path& file, const WindowSettings& s,
                         std::string& why) {
   const std::filesystem::path tmp = file.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << "# The window as it was last left; the game rewrites this file on exit.\n"
-        << "[window]\n"
-        << "width = " << s.width << "\n"
-        << "height = " << s.height << "\n"
-        << "fullscreen = " << (s.fullscreen ? "true" : "false") << "\n";
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(tmp, ignored);
-      why = "cannot write " + file.string();
-      return false;
-    }
+  std::ostringstream text;
+  text << "# The window as it was last left; the game rewrites this file on exit.\n"
+       << "[window]\n"
+       << "width = " << s.width << "\n"
+       << "height = " << s.height << "\n"
+       << "fullscreen = " << (s.fullscreen ? "true" : "false") << "\n";
+  const std::string body = text.str();
+  // Beside the save and as private as it: 0600 whatever the umask.
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && ::fchmod(fd, 0600) == 0 &&
+                 ::write(fd, body.data(), body.size()) == static_cast<ssize_t>(body.size());
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (!written) {
+    std::error_code ignored;
+    std::filesystem::remove(tmp, ignored);
+    why = "cannot write " + file.string();
+    return false;
   }
   std::error_code ec;
   std::filesystem::rename(tmp, file, ec);

@@ -13,53 +13,22 @@
 #include <vector>
 
 #include "bench/BareQuads.h"
+#include "bench/TitleWorld.h"
 #include "engine/backend/sdl/Fonts.h"
 #include "engine/backend/sdl/Libraries.h"
 #include "engine/backend/sdl/Offscreen.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// The game as the app starts it, stepped past the title's loading cover.
-struct TitleWorld {
-  fs::path dir;
-  std::unique_ptr<eng::PrefsStore> prefs;
-  eng::Resources resources{SUCCUBUS_ASSET_ROOT};
-  eng::FakeClock clock;
-  eng::Random random{1};
-  std::unique_ptr<eng::Runtime> rt;
-
-  TitleWorld() {
-    std::string pattern = (fs::temp_directory_path() / "succubus-bench-XXXXXX").string();
-    dir = ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path();
-    prefs = eng::PrefsStore::openFile(dir / "prefs.sqlite3");
-    rt = std::make_unique<eng::Runtime>(clock, random);
-    rt->setPrefs(prefs.get());
-    rt->setResources(&resources);
-    scenes::registerAll(*rt, StartupSettings{});
-    rt->loadSceneAsync(scenes::kStartupScene);
-    for (int i = 0; i < 180; ++i) {
-      clock.advance(1.0 / 60);
-      rt->step(1.0f / 60);
-    }
-  }
-  ~TitleWorld() {
-    rt.reset();
-    prefs.reset();
-    fs::remove_all(dir);
-  }
-};
 
 fs::path gameFont() {
   std::string error;
@@ -68,7 +37,7 @@ fs::path gameFont() {
 
 void bmTitleFrameSoftwareRenderer(benchmark::State& state) {
   eng::sdl::Libraries libs(0);
-  TitleWorld world;
+  bench::TitleWorld world;
   eng::sdl::OffscreenTarget target(kWidth, kHeight);
   eng::sdl::Renderer renderer(target.renderer(), &world.resources, gameFont(), std::cerr);
   renderer.draw(*world.rt);  // sprites and text pictures loaded once, as on a running screen
@@ -85,7 +54,7 @@ BENCHMARK(bmTitleFrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 // cheaper and coarser.
 void bmBareSdlSameQuads(benchmark::State& state) {
   eng::sdl::Libraries libs(0);
-  TitleWorld world;
+  bench::TitleWorld world;
   eng::sdl::OffscreenTarget target(kWidth, kHeight);
   const bench::BareQuads quads(target.renderer(), kWidth, kHeight, *world.rt, world.resources,
                                gameFont(), state.range(0) == 1);

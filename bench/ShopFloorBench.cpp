@@ -12,9 +12,7 @@
 
 #define SUCCUBUS_ASSET_DIR SUCCUBUS_ASSET_ROOT
 #include "bench/BareQuads.h"
-#include "engine/backend/sdl/Fonts.h"
-#include "engine/backend/sdl/Libraries.h"
-#include "engine/backend/sdl/Offscreen.h"
+#include "bench/SoftwareScreen.h"
 #include "engine/backend/sdl/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "game/service/RosterSlot.h"
@@ -116,18 +114,7 @@ void bmBusyFloorUpdate(benchmark::State& state) {
 }
 BENCHMARK(bmBusyFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::kMicrosecond);
 
-// The 540 × 960 offscreen picture both render variants draw into, with the game's pictures and
-// font.
-struct SoftwareScreen {
-  eng::sdl::Libraries libs{0};
-  eng::sdl::OffscreenTarget target{540, 960};
-  std::filesystem::path font;
-  eng::Resources resources{SUCCUBUS_ASSET_ROOT};
-  SoftwareScreen() {
-    std::string error;
-    font = eng::sdl::findGameFont(error).value_or(std::filesystem::path());
-  }
-};
+using bench::SoftwareScreen;
 
 void bmBusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
   SoftwareScreen screen;

@@ -73,36 +73,44 @@ eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& fi
   shine->object()->setActive(false);
   data->shineEffect = shine->object();
 
-  eng::Object* plate = floating(decor(customer, names::main_game::kNameArea,
-                                      "Sprites/Customer/NamePlate", {330, 64}, {0, 250})
-                                    ->object());
-  decor(plate, names::main_game::kAttributeImage, "Sprites/Customer/Attr0", {56, 56}, {-132, 0});
-  eng::Label* name = label(plate, names::main_game::kNameText, "", {250, 56}, {30, 1}, 28);
+  // The name plate stands on the front of the customer's own table, under her bill: over her
+  // head it would lie on the table of the row behind and pass drops on to it. It lets drops
+  // through to her own table. Narrow enough that the front row's three stay apart.
+  eng::Object* plate =
+      floating(decor(customer, names::main_game::kNameArea, "Sprites/Customer/NamePlate",
+                     kNamePlateSize, {0, -kSeatAboveTable + kNamePlateOnTable})
+                   ->object());
+  decor(plate, names::main_game::kAttributeImage, "Sprites/Customer/Attr0", {56, 56}, {-126, 0});
+  eng::Label* name = label(plate, names::main_game::kNameText, "", {244, 56}, {30, 1}, 28);
   name->bold = true;
   name->outline = kOutlinePurple;
   name->wrap = false;
 
+  // The service countdown takes the bill's place on the table while it runs (the bill comes
+  // when it ends): over the head it would cover the row behind.
+  const float onTable = -kSeatAboveTable + kBillOnTable;
   eng::Object* bar = floating(
-      decor(customer, names::main_game::kStaminaBar, "Sprites/UI/BarBack", {240, 34}, {0, 302})
+      decor(customer, names::main_game::kStaminaBar, "Sprites/UI/BarBack", {240, 34}, {0, onTable})
           ->object());
   eng::Image* fill = decor(bar, names::main_game::kBarImage, "Sprites/UI/BarFill", {240, 34});
   fill->fillMethod = eng::FillMethod::Horizontal;
-  eng::Label* time = label(customer, names::main_game::kStaminaText, "", {240, 40}, {0, 303}, 26);
+  eng::Label* time =
+      label(customer, names::main_game::kStaminaText, "", {240, 40}, {0, onTable + 1}, 26);
   floating(time->object());
   time->bold = true;
   time->outline = kOutlinePurple;
-  eng::Label* saving = label(customer, names::main_game::kTimeSavingText, "", {260, 44}, {0, 344},
-                             30, eng::Color{0.55f, 1, 0.6f, 1});
+  eng::Label* saving = label(customer, names::main_game::kTimeSavingText, "", {260, 44},
+                             {0, onTable + 42}, 30, eng::Color{0.55f, 1, 0.6f, 1});
   floating(saving->object());
   saving->bold = true;
   saving->outline = kOutlinePurple;
   saving->object()->setActive(false);
 
-  // The bill: the payment icon bobs on the customer's table until it is pressed. Above the
-  // head it would lie over the table behind and take the drops meant for it. It draws over the
-  // name plates of the row in front, which reach up onto this table.
+  // The bill: the payment icon bobs on the customer's table, above her name plate, until it
+  // is pressed. Above the head it would lie over the table behind and take the drops meant
+  // for it.
   eng::Image* pay = image(customer, names::main_game::kRecoveryIcon, "Sprites/Customer/PayIcon",
-                          {150, 150}, {0, -kSeatAboveTable + 55});
+                          kBillSize, {0, -kSeatAboveTable + kBillOnTable});
   pay->object()->addComponent<eng::Button>()->onClick.add(data, &Customer::eventCollectionDown);
   ownLayer(pay->object(), kStatusOrder);
   auto* bob = pay->object()->addComponent<MoveLoop>();

@@ -74,8 +74,7 @@ eng::Object* buildNewCharacter(eng::Object* parent) {
     star->object()->setActive(false);
     dialog->starObj.push_back(star->object());
   }
-  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -520}, "とじる", 44)
       ->onClick.add(dialog, &NewAdventurerDialog::closeSlideOut);
   return root;
 }
@@ -88,8 +87,9 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   dialog->newSuccubusIn = anim;
   dialog->profileOutAnima = anim;
 
-  // Everything grows in and out together; at rest it is squeezed to nothing.
-  eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, 40});
+  // Everything grows in and out together; at rest it is squeezed to nothing. Low enough that
+  // its heading stays clear of the status bar.
+  eng::Object* stage = container(root, "Stage", {1000, 1400}, {0, -60});
   stage->setLocalScale({0, 0, 1});
   eng::Image* rays = image(stage, "Rays", "Sprites/Fx/Rays", {1000, 1000}, {0, 120});
   rays->raycastTarget = false;
@@ -118,8 +118,7 @@ eng::Object* buildNewSuccubus(eng::Object* parent) {
   particle->setActive(false);
   dialog->particleSuccubus = particle;
 
-  button(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(stage, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -770}, "とじる", 44)
       ->onClick.add(dialog, &NewSuccubusDialog::closeSlideOut);
   return root;
 }
@@ -223,9 +222,9 @@ eng::Object* buildAdvertising(eng::Object* parent) {
   status->dialog = dialog;
   status->lead = lead;
   status->watchLabel = watchLabel->getComponent<eng::Label>();
+  status->watchButton = watch;
 
-  button(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(panel, "CloseButton", "Sprites/UI/ButtonSmall", {300, 108}, {0, -622}, "とじる", 44)
       ->onClick.add(dialog, &AdBonusDialog::closeSlideOut);
   return root;
 }

@@ -44,6 +44,12 @@ inline constexpr eng::Vec2 dropSlotAt(int table) {
 // Parts of a table relative to its drop slot.
 inline constexpr eng::Vec2 kSeatFromSlot{0, -kSeatBelowDropSlot};
 inline constexpr eng::Vec2 kTableFromSlot{0, -kSeatBelowDropSlot - kSeatAboveTable};
+// On the customer's own table, relative to its centre: her name plate on the front edge and
+// her bill above it, with room for the bill's bob of 12 between them.
+inline constexpr eng::Vec2 kNamePlateSize{316, 64};
+inline constexpr float kNamePlateOnTable = -50;
+inline constexpr eng::Vec2 kBillSize{150, 150};
+inline constexpr float kBillOnTable = 70;
 // The serving succubus stands beside her table (mirrored to the left at odd tables), her
 // skirt behind its edge.
 inline constexpr eng::Vec2 kServeOffset{140, -75};

@@ -19,6 +19,7 @@
 #include "game/shop/MainGameCtrl.h"
 #include "game/shop/NewAdventurerDialog.h"
 #include "game/shop/NewSuccubusDialog.h"
+#include "game/shop/QuitOnBack.h"
 #include "game/shop/Register.h"
 #include "game/shop/StatusBar.h"
 #include "game/shop/TutorialDialog.h"
@@ -120,8 +121,10 @@ eng::Object* buildSideMenu(eng::Object* canvas) {
   eng::Object* menu = container(canvas, names::main_game::kSideMenu, kCanvasSize);
   ownLayer(menu, kStatusOrder);
   auto* sidebar = menu->addComponent<MenuSidebar>();
+  sidebar->tabClosedSprite = "Sprites/UI/SideTab";
+  sidebar->tabOpenSprite = "Sprites/UI/SideTabOpen";
 
-  button(menu, names::main_game::kTab, "Sprites/UI/SideTab", {120, 180}, {480, 680}, "", 0,
+  button(menu, names::main_game::kTab, sidebar->tabClosedSprite, {120, 180}, {480, 680}, "", 0,
          ButtonDown::SE::OK_SE)
       ->onClick.add(sidebar, &MenuSidebar::openSideBarOrClose);
 
@@ -229,6 +232,7 @@ void buildMainGameScene(eng::Scene& s) {
   // The controller fills the opened succubi before the roster beside it builds its slots.
   auto* shop = ctrl->addComponent<MainGameCtrl>();
   auto* roster = ctrl->addComponent<RosterTabs>();
+  ctrl->addComponent<QuitOnBack>()->floor = shop;
   roster->floor = shop;
   shop->rosterTabs = roster;
   shop->statusBar = status;

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "scenes/AdventureScene.h"
+#include "scenes/EnhancementScene.h"
 #include "scenes/HouseAds.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/PictureBookScene.h"
+#include "scenes/OptionScene.h"
 #include "scenes/StartupScene.h"
+#include "scenes/TeamScene.h"
 #include "scenes/TitleScene.h"
 
 namespace scenes {
@@ -18,10 +23,11 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("title", buildTitleScene);
   rt.registerScene("main_game", buildMainGameScene);
   rt.registerScene("adventure", buildAdventureScene);
-  for (SceneType menu : {SceneType::unit_organization, SceneType::enhancement, SceneType::map,
-                         SceneType::picture_book, SceneType::option})
-    rt.registerScene(std::string(sceneName(menu)),
-                     [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
+  rt.registerScene("enhancement", buildEnhancementScene);
+  rt.registerScene("picture_book", buildPictureBookScene);
+  rt.registerScene("map", buildMapScene);
+  rt.registerScene("option", buildOptionScene);
+  rt.registerScene("unit_organization", buildTeamScene);
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "game/data/Startup.h"
 #include "game/data/UserData.h"
 #include "game/names/StartupNames.h"
+#include "game/widgets/SaveNotice.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -34,6 +35,8 @@ void fillImageLists(ImageListData& lists) {
   lists.braveImageList = {"", ""};
   for (std::string& key : numbered("Sprites/Brave/Picture", 20))
     lists.braveImageList.push_back(std::move(key));
+  // The recollections of the nine stage stories, by story id - 1.
+  lists.mapIconList = numbered("Sprites/PictureBook/Recollection", 9);
   lists.shopBackgroundImageList = numbered("Sprites/Shop/Stage", 9);
   lists.tableStateList = {"Sprites/Shop/TableFree", "Sprites/Shop/TableService"};
 }
@@ -67,6 +70,11 @@ void buildStartupScene(eng::Runtime& rt, eng::Scene& s, const StartupSettings& s
   // Its awake() runs when the scene activates; the managers below are active by then.
   auto* startup = root->addComponent<Startup>();
   static_cast<StartupSettings&>(*startup) = settings;
+
+  // Kept alive from the start, so that a save failing on any screen is said on it.
+  canvasRoot(rt.persistentScene(), names::startup::kSaveNotice, kNoticeSortingOrder)
+      ->addComponent<SaveNotice>()
+      ->messageBox = common->dialogBox[0];
 
   // The rewarded video is asked for at start and kept loaded for the whole run; it wakes after
   // the start-up object, whose switches pick its ad unit.

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "game/names/StartupNames.h"
 #include "game/navigation/CoverUI.h"
+#include "game/widgets/BackKey.h"
 #include "game/widgets/ConfirmBox.h"
 #include "game/widgets/MessageBox.h"
 
@@ -67,11 +68,14 @@ eng::Canvas* ownLayer(eng::Object* o, int sortingOrder) {
 }
 
 void RowLayout::update() {
-  eng::Vec2 at = start;
+  int placed = 0;
   for (eng::Object* child : object()->children()) {
     if (!child->activeSelf() || child->destroyQueued()) continue;
-    child->setAnchoredPosition(at);
-    at.x += spacing;
+    const int column = columns > 0 ? placed % columns : placed;
+    const int row = columns > 0 ? placed / columns : 0;
+    child->setAnchoredPosition(
+        {start.x + spacing * float(column), start.y - rowSpacing * float(row)});
+    ++placed;
   }
 }
 
@@ -123,6 +127,14 @@ eng::Button* button(eng::Object* parent, std::string name, std::string sprite, e
   return b;
 }
 
+eng::Button* closeButton(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                         eng::Vec2 pos, std::string text, int fontSize) {
+  eng::Button* b = button(parent, std::move(name), std::move(sprite), size, pos, std::move(text),
+                          fontSize, ButtonDown::SE::CLOSE_SE);
+  b->object()->addComponent<BackKey>();
+  return b;
+}
+
 void clearOfArrow(eng::Button* b) {
   eng::Object* l = b->object()->find(kButtonLabel);
   if (!l) return;
@@ -158,7 +170,7 @@ eng::Object* loadingCover(eng::Scene& s, std::string name) {
   black->drawWithoutSprite = true;
   black->color = eng::Color::black();
   auto* cover = root->addComponent<CoverUI>();
-  cover->loadLogo = image(root, "LoadRogo", "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
+  cover->loadLogo = image(root, startup::kLoadRogo, "Sprites/UI/CoverLogo", {320, 320}, {0, 60});
   cover->loadLogo->raycastTarget = false;  // the black image decides what the cover blocks
   cover->loadingText =
       label(root, startup::kLoadingText, "Now Loading...", {700, 90}, {0, -190}, 46);
@@ -170,8 +182,8 @@ eng::Object* messageBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, startup::kMessageBox, "おしらせ");
   auto* dialog = root->addComponent<MessageBox>();
   eng::Object* frame = root->find(startup::kDialogFrame);
-  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {0, -225}, "とじる",
-         48, ButtonDown::SE::CLOSE_SE)
+  closeButton(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {0, -225},
+              "とじる", 48)
       ->onClick.add(dialog, &MessageBox::pushClose);
   return root;
 }
@@ -180,8 +192,8 @@ eng::Object* yesNoBoxTemplate(eng::Scene& keep) {
   eng::Object* root = dialogFrame(keep, startup::kYesNoBox, "かくにん");
   auto* dialog = root->addComponent<ConfirmBox>();
   eng::Object* frame = root->find(startup::kDialogFrame);
-  button(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225}, "とじる",
-         48, ButtonDown::SE::CLOSE_SE)
+  closeButton(frame, startup::kCloseButton, "Sprites/UI/ButtonSmall", {360, 130}, {-200, -225},
+              "とじる", 48)
       ->onClick.add(dialog, &ConfirmBox::pushClose);
   button(frame, startup::kDecisionButton, "Sprites/UI/ButtonSmall", {360, 130}, {200, -225}, "はい",
          48, ButtonDown::SE::OK_SE)

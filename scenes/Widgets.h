@@ -23,6 +23,8 @@ inline constexpr eng::Vec2 kCanvasSize{1080, 1920};
 // Drawing layers: the screen, dialogs above it, loading covers above everything.
 inline constexpr int kDialogSortingOrder = 20;
 inline constexpr int kCoverSortingOrder = 100;
+// The save notice: above every screen and its dialogs, below the loading cover.
+inline constexpr int kNoticeSortingOrder = 90;
 
 // Text colours on the game's panels.
 inline constexpr eng::Color kInkBrown{0.27f, 0.16f, 0.10f, 1};
@@ -58,14 +60,20 @@ inline constexpr const char* kButtonLabel = "Label";
 // press animation) bound first; bind the button's own action after it.
 eng::Button* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
                     eng::Vec2 pos, std::string text, int fontSize, ButtonDown::SE se);
+// A dialog's or screen's close button (the close sound), which the Back key presses too.
+eng::Button* closeButton(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 size,
+                         eng::Vec2 pos, std::string text, int fontSize);
 
 // Lines up the active children of its object from left to right, `spacing` apart, starting
 // at `start` (the first child's centre, relative to the object's centre); inactive children
-// leave no gap. Children cloned in at run time are placed on the next frame step.
+// leave no gap. With `columns` set, a row holds that many and the next starts `rowSpacing`
+// lower (a grid). Children cloned in at run time are placed on the next frame step.
 class RowLayout : public eng::ComponentT<RowLayout> {
  public:
   eng::Vec2 start{};
   float spacing = 200;
+  int columns = 0;  // 0: one row
+  float rowSpacing = 0;
   void update() override;
 };
 

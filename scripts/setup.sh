@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the naming check (scripts/lint.sh)
   clang-tidy
+  # the sanitizer build and the fuzz targets (scripts/sanitize.sh, scripts/fuzz.sh): clang, its
+  # sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports
+  clang libclang-rt-dev llvm
   # window, renderer, text, sound
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   fonts-motoya-l-maruberi

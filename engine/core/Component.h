@@ -72,6 +72,9 @@ class Component {
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onApplicationPause(bool paused) { (void)paused; }
+  // The app is about to end (the player quit, the window closed, the system stops it): the
+  // last moment to save. Nothing is destroyed afterwards with callbacks.
+  virtual void onApplicationQuit() {}
 
  private:
   friend class Object;

@@ -336,6 +336,15 @@ void Runtime::setApplicationPaused(bool paused) {
     if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->onApplicationPause(paused);
 }
 
+void Runtime::quitApplication() {
+  if (quit_) return;
+  quit_ = true;
+  std::vector<Ref<Component>> list;
+  for (Object* r : allRoots()) collectActive(r, list);
+  for (auto& ref : list)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->onApplicationQuit();
+}
+
 // ---------------------------------------------------------------- destruction
 
 void Runtime::queueDestroy(Object* o) {

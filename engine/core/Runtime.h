@@ -84,6 +84,10 @@ class Runtime {
   // --- app pause and resume ---
   void setApplicationPaused(bool paused);
   bool applicationPaused() const { return paused_; }
+  // Tells every active component that the app ends (once; later calls do nothing) and marks
+  // the run as over: the main loop stops at the end of the frame.
+  void quitApplication();
+  bool quitRequested() const { return quit_; }
 
   // --- the preferences store and the asset root (borrowed; set by the app or a test) ---
   void setPrefs(PrefsStore* prefs) { prefs_ = prefs; }
@@ -162,6 +166,7 @@ class Runtime {
   PrefsStore* prefs_ = nullptr;
   const Resources* resources_ = nullptr;
   bool paused_ = false;
+  bool quit_ = false;
   bool tearingDown_ = false;
   std::uint64_t treeVersion_ = 1;
   std::uint64_t activeListVersion_ = 0;

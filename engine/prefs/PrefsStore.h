@@ -24,8 +24,11 @@ class PrefsError : public std::runtime_error {
 // kept with their own type (text or integer). Not thread-safe; one store per file per process.
 class PrefsStore {
  public:
-  // Opens (creating it and its parent folders if needed) the database file.
+  // Opens the database file, creating it (mode 0600) and its missing folders (mode 0700) when
+  // needed. A file whose prefs table has another layout is refused before anything is written.
   static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file);
+  // Creates dir and its missing parents with mode 0700 whatever the umask; throws PrefsError.
+  static void createPrivateDirectory(const std::filesystem::path& dir);
   static std::unique_ptr<PrefsStore> openMemory();
 
   ~PrefsStore();
@@ -36,6 +39,10 @@ class PrefsStore {
   // "absent" must never be confused with "could not be read", or a save would be taken for new.
   std::optional<std::string> getString(std::string_view key) const;
   std::optional<std::int64_t> getInt(std::string_view key) const;
+  // Whether the key is stored at all, whatever the type of its value.
+  bool contains(std::string_view key) const;
+  // How many keys are stored.
+  std::size_t size() const;
 
   // Outside transaction() each write is its own transaction. A failing write throws.
   void setString(std::string_view key, std::string_view value);
@@ -58,6 +65,8 @@ class PrefsStore {
   PrefsStore(sqlite3* db, std::string name);
   static std::unique_ptr<PrefsStore> open(const std::string& target, std::string name);
   [[noreturn]] void fail(std::string_view what) const;
+  // Creates the table, or throws when the file's prefs table is not ours.
+  void checkSchema();
   void exec(const char* sql);
   Stmt prepare(const char* sql) const;
   sqlite3_stmt* select(std::string_view key) const;

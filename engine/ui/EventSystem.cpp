@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -190,6 +191,24 @@ void EventSystem::pointerUp(Vec2 position, int pointerId) {
     send<IEndDragHandler>(e.pointerDrag.get(), [&](auto& h) { h.onEndDrag(e); });
   }
   setHovered(p, pointerId == kMouse ? e.pointerCurrentRaycast.get() : nullptr);
+}
+
+bool EventSystem::back() {
+  const auto list = collectDrawList(rt_);
+  std::set<const Component*> asked;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    for (Object* o = (*it)->object(); o; o = o->parent()) {
+      if (!live(o)) continue;
+      std::vector<Ref<Component>> handlers;
+      for (auto& c : o->components())
+        if (dynamic_cast<IBackHandler*>(c.get()) && asked.insert(c.get()).second)
+          handlers.emplace_back(c.get());
+      for (auto& ref : handlers)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+          if (dynamic_cast<IBackHandler*>(c)->onBack()) return true;
+    }
+  }
+  return false;
 }
 
 void EventSystem::clearCurrent() {

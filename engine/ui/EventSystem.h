@@ -52,6 +52,10 @@ class EventSystem {
   void pointerDown(Vec2 position, int pointerId = 0);
   void pointerMove(Vec2 position, int pointerId = 0);
   void pointerUp(Vec2 position, int pointerId = 0);
+  // The Back key: offered to the back handlers of what is drawn, from the topmost drawing
+  // down, each object's own handlers and then its parents', each handler once, until one acts.
+  // False when none did.
+  bool back();
   // Forgets presses, drags and hover without sending anything (a scene change under the
   // pointer).
   void clearCurrent();

@@ -56,5 +56,10 @@ struct IPointerExitHandler {
   virtual ~IPointerExitHandler() = default;
   virtual void onPointerExit(PointerEventData& e) = 0;
 };
+// The Back key (Escape, a phone's Back): true when the handler acted on it, which ends it.
+struct IBackHandler {
+  virtual ~IBackHandler() = default;
+  virtual bool onBack() = 0;
+};
 
 }  // namespace eng

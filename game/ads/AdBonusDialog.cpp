@@ -1,5 +1,6 @@
 #include "game/ads/AdBonusDialog.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +19,13 @@ const char* const kRefill = "最大スタミナ全回復\n";
 
 void setText(const eng::Ref<eng::Label>& label, std::string text) {
   if (eng::Label* l = label.get()) l->text = std::move(text);
+}
+
+// The reward raises the maximum and fills stamina up to it; stamina gained above the maximum
+// (time away pays past it) is kept.
+void refill(MasterData::Param& player, int raise) {
+  player.stamina_limit += raise;
+  player.stamina_now = std::max(player.stamina_now, player.stamina_limit);
 }
 
 std::string bonusLines(const MasterData::Param& row) {
@@ -41,14 +49,12 @@ void giveReward(eng::Runtime& rt) {
   MasterData::Param* bonus = firstUnclaimed(ud->bonus);
   if (!bonus) {
     // Every bonus was claimed meanwhile: the view still earns what the last ones give.
-    player.stamina_limit += 1;
-    player.stamina_now = player.stamina_limit;
+    refill(player, 1);
     ud->setSavePlayer();
     return;
   }
   bonus->opening = true;
-  player.stamina_limit += bonus->attribute;
-  player.stamina_now = player.stamina_limit;
+  refill(player, bonus->attribute);
   MasterData::Param* succubus = nullptr;
   if (bonus->number1 != 0) {
     if (bonus->number1 >= 1 && std::size_t(bonus->number1) <= ud->succubus.size()) {
@@ -59,9 +65,9 @@ void giveReward(eng::Runtime& rt) {
                 << ", who does not exist; no one joins\n";
     }
   }
-  ud->setSaveSuccubus();
-  ud->setSavePlayer();
-  ud->setBonus();
+  // One event, one transaction: a kill in between must not leave her joined and the bonus
+  // unclaimed.
+  ud->save({UserData::DataType::SUCCUBUS, UserData::DataType::PLAYER, UserData::DataType::BONUS});
   if (!succubus) return;
 
   CommonFunction* common = CommonFunction::instance();
@@ -117,9 +123,7 @@ void AdBonusDialog::advertisingCloseSlideOut() {
   if (complete) {
     UserData* ud = UserData::instance();
     if (ud && !ud->player.empty()) {
-      MasterData::Param& player = ud->player[0];
-      player.stamina_limit += 1;
-      player.stamina_now = player.stamina_limit;
+      refill(ud->player[0], 1);
       ud->setSavePlayer();
     }
     slideOut();

@@ -1,16 +1,17 @@
 #pragma once
 // Tells the player on the ad-bonus dialog what its watch button will do: watch a video when
 // one is loaded, wait while one loads, nothing while offline, or take the stamina at once when
-// every bonus has been claimed. A press without a video does nothing, so without this line the
-// button would seem broken.
+// every bonus has been claimed. Without a video to show the button is greyed out and takes no
+// press, and the line says why.
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Button;
 class Label;
-}
+}  // namespace eng
 class AdBonusDialog;
 
 class AdVideoStatus : public eng::ComponentT<AdVideoStatus> {
@@ -26,6 +27,8 @@ class AdVideoStatus : public eng::ComponentT<AdVideoStatus> {
   eng::Ref<AdBonusDialog> dialog;
   eng::Ref<eng::Label> lead;        // the line under the title
   eng::Ref<eng::Label> watchLabel;  // the watch button's text
+  // The watch button: greyed and not pressable while no video can be shown.
+  eng::Ref<eng::Button> watchButton;
 
   void update() override;
 };

@@ -18,7 +18,8 @@ void StoryBanner::requestBanner() {
       startup && startup->production ? startup->adUnit : std::string(ads::kTestBannerUnit);
   bannerView = std::make_unique<ads::BannerView>(runtime(), unit, ads::AdSize::SmartBanner,
                                                  ads::AdPosition::Bottom);
-  bannerView->loadAd(ads::AdRequest{});
+  // A simulator (the headless run, the tests) is a test device: it is served test ads.
+  bannerView->loadAd(ads::AdRequest{{ads::kTestDeviceSimulator}});
 }
 
 void StoryBanner::bannerEnd() {

@@ -41,6 +41,9 @@ eng::Routine CommonFunction::loadCoroutine(std::string move, eng::ObjectRef load
     if (auto* image = cover->getComponent<eng::Image>()) image->setEnabled(false);
     if (eng::Object* text = cover->find(names::startup::kLoadingText))
       if (auto* label = text->getComponent<eng::Label>()) label->setEnabled(false);
+    // The logo too, or it would stay over the screen when the story comes back to it.
+    if (eng::Object* logo = cover->find(names::startup::kLoadRogo))
+      if (auto* image = logo->getComponent<eng::Image>()) image->setEnabled(false);
   }
 }
 
@@ -75,7 +78,11 @@ eng::Routine CommonFunction::loadMainGameCoroutine(std::string currentScene) {
 
 eng::Routine CommonFunction::loadFlashbackCoroutine(std::string currentScene) {
   eng::AsyncOp op = returnTo(currentScene, whereFromAdventureWithIs);
-  AudioUtil::playMusic(runtime(), "PICTUREBOOK_BGM", float(playerrow::musicAttenuation()));
+  // The screen's own music again: the enhancement screen has its own, the others the book's.
+  const char* music = whereFromAdventureWithIs == sceneName(SceneType::enhancement)
+                          ? "ENHANCEMENT_BGM"
+                          : "PICTUREBOOK_BGM";
+  AudioUtil::playMusic(runtime(), music, float(playerrow::musicAttenuation()));
   co_await op;
 }
 

@@ -65,7 +65,15 @@ using Json = nlohmann::ordered_json;
 // Each returns an empty string on success, else what is wrong with the member.
 std::string assign(std::string& field, const Json& v) {
   if (!v.is_string()) return "must be a string";
-  field = v.get_ref<const std::string&>();
+  const auto& text = v.get_ref<const std::string&>();
+  if (text.size() <= kMaxTextBytes) {
+    field = text;
+    return {};
+  }
+  // Cut at a character boundary: a continuation byte is 10xxxxxx.
+  std::size_t end = kMaxTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  field.assign(text, 0, end);
   return {};
 }
 
@@ -151,6 +159,10 @@ std::optional<MasterData::Param> paramFromJson(std::string_view text, std::strin
     value = Json::parse(text);
   } catch (const Json::parse_error& e) {
     if (error) *error = "invalid JSON at byte " + std::to_string(e.byte);
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    // The parser's other refusal: a number beyond the double range (1e400).
+    if (error) *error = "a number is out of range";
     return std::nullopt;
   }
   return paramFromJsonValue(value, false, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ struct MasterData {
   std::vector<Param> param;
 };
 // NOLINTEND(readability-identifier-naming)
+
+// Longer stored or authored strings are cut to this many bytes (at a character boundary) as
+// they are read: no text the game shows comes near it, and a huge one would be rewritten by
+// every save.
+inline constexpr std::size_t kMaxTextBytes = 4096;
 
 // The save format: one compact JSON object with exactly the 25 members in declaration order,
 // floats in their shortest round-trip text, strings as UTF-8.

@@ -34,11 +34,58 @@ std::string oneLine(std::string s) {
 }
 
 // nlohmann's what() reads "[json.exception.parse_error.101] parse error at line 1, column 5:
-// syntax error ..."; the byte offset is given separately, so keep only the reason.
+// syntax error ..." or "[json.exception.out_of_range.406] number overflow ..."; the byte offset
+// is given separately, so keep only the reason.
 std::string parseReason(const std::string& what) {
-  const std::size_t at = what.find(": ");
+  std::size_t at = what.find(": ");
+  if (at != std::string::npos) return oneLine(what.substr(at + 2));
+  at = what.find("] ");
   return oneLine(at == std::string::npos ? what : what.substr(at + 2));
 }
+
+// Walks the text until the parser gives up and counts the top-level array's elements on the
+// way, so that a refusal the parser gives no position for (a number beyond the double range)
+// can still name its row.
+class RowFinder : public nlohmann::json_sax<Json> {
+ public:
+  // The index of the element the parser stopped in; nullopt outside the top-level array.
+  std::optional<std::size_t> row() const {
+    return depth_ >= 1 && rows_ > 0 ? std::optional(rows_ - 1) : std::nullopt;
+  }
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override { return open(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool value() {
+    if (depth_ == 1) ++rows_;
+    return true;
+  }
+  bool open() {
+    value();
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  int depth_ = 0;
+  std::size_t rows_ = 0;
+};
 
 // The story id a succubus names through number3 (a float holding a whole number), plus offset;
 // nullopt when its whole part is no int32 id.
@@ -65,6 +112,13 @@ MasterData parseMasterTable(std::string_view jsonText, const std::string& fileLa
   } catch (const Json::parse_error& e) {
     throw MasterDataError(fileLabel + ": invalid JSON at byte " + std::to_string(e.byte) + ": " +
                           parseReason(e.what()));
+  } catch (const Json::exception& e) {
+    // A number beyond the double range (1e400): the parser names no position, so find the row.
+    RowFinder finder;
+    Json::sax_parse(jsonText, &finder);
+    const std::optional<std::size_t> row = finder.row();
+    throw MasterDataError(fileLabel + (row ? ": row " + std::to_string(*row) : std::string()) +
+                          ": " + parseReason(e.what()));
   }
   if (!doc.is_array()) throw MasterDataError(fileLabel + ": not a JSON array of records");
   MasterData table;

@@ -1,5 +1,8 @@
 #include "game/data/PlayerRow.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "game/data/UserData.h"
 
 namespace {
@@ -31,6 +34,15 @@ void setEffectsAttenuation(int db) {
   if (MasterData::Param* p = row()) p->number2 = db;
 }
 
+float voiceAttenuation() {
+  const MasterData::Param* p = row();
+  return p ? p->number3 : 0;
+}
+
+void setVoiceAttenuation(int db) {
+  if (MasterData::Param* p = row()) p->number3 = float(db);
+}
+
 int tutorialStep() {
   const MasterData::Param* p = row();
   return p ? p->stamina_magnification : 0;
@@ -38,6 +50,14 @@ int tutorialStep() {
 
 void setTutorialStep(int step) {
   if (MasterData::Param* p = row()) p->stamina_magnification = step;
+}
+
+void addStaminaForTimeAway(long long seconds) {
+  constexpr long long kSecondsPerPoint = 30;
+  MasterData::Param* p = row();
+  if (!p || seconds < kSecondsPerPoint) return;
+  const long long raised = p->stamina_now + seconds / kSecondsPerPoint;
+  p->stamina_now = int(std::min<long long>(raised, INT_MAX));
 }
 
 }  // namespace playerrow

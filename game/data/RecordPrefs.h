@@ -11,8 +11,8 @@
 struct RecordPrefs {
   // Throws eng::PrefsError when the write fails.
   static void setObject(eng::PrefsStore& store, std::string_view key, const MasterData::Param& obj);
-  // nullopt for an absent or empty value; nullopt with *error naming the key and the reason for
-  // a value that is not a valid record.
+  // nullopt for an absent value; nullopt with *error naming the key and the reason for a value
+  // that is not a valid record (empty, not text, not a record).
   static std::optional<MasterData::Param> getObject(const eng::PrefsStore& store,
                                                     std::string_view key,
                                                     std::string* error = nullptr);

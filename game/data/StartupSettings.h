@@ -9,9 +9,10 @@ struct StartupSettings {
   SceneType startSceneType = SceneType::title;
   bool serviceSkip = false;
   bool toPutStaminaAdEveryTime = false;
-  bool production = false;
-  std::string adId;
-  std::string adUnit;
-  std::string adReward;
+  // A player's run asks for the game's own house ads; false: the network's test units.
+  bool production = true;
+  std::string adId = "succubus-cafe";
+  std::string adUnit = "house/banner";
+  std::string adReward = "house/rewarded-video";
   bool offline = false;  // the device starts offline, for playing the ads' retry path
 };

@@ -2,7 +2,9 @@
 // The game-state store: the seven live tables, loaded from the save or, on the very first run,
 // taken from the authored tables and saved whole; written back table by table on request.
 // Also measures the whole seconds the app spent in the background.
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,11 @@ class UserData : public eng::ComponentT<UserData> {
 
   // Whole seconds the app spent in the background during the last pause; 0 until a resume.
   int timeInGround = 0;
+  // Whole seconds between the moment the last run paused or quit and this start, already paid
+  // in stamina at start-up; the shop floor takes them off its stamina countdown once.
+  int secondsAwayAtStart = 0;
+  // The store's key of that moment: Unix seconds, 0 once it has been paid.
+  static constexpr const char* kLeaveTimeKey = "LeaveTime";
 
   void startUpUserData();
   void loadAll();
@@ -35,8 +42,17 @@ class UserData : public eng::ComponentT<UserData> {
   void setSaveBrave();
   void setSaveStory();
   void setBonus();
+  // Saves these tables together, in one transaction: what one event changes is saved whole or
+  // not at all.
+  void save(std::initializer_list<DataType> tables);
+
+  // A save that cannot be written (the disk is full) does not stop the game: the tables stay
+  // in memory, the ones left unwritten are written with the next save that succeeds, and this
+  // stays true until then.
+  bool saveFailing() const { return !unsaved_.empty(); }
 
   void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
 
  private:
   static inline eng::Ref<UserData> instance_;
@@ -49,6 +65,11 @@ class UserData : public eng::ComponentT<UserData> {
   Slot slot(DataType t);
   eng::PrefsStore& store() const;
   void saveTable(DataType t);
+  // Pays the time away since the last run left, once, and forgets the moment.
+  void grantTimeAwaySinceLastRun();
+  long long unixNow() const;
 
   int backgroundSince_ = 0;
+  // Tables a failed save left unwritten.
+  std::set<DataType> unsaved_;
 };

@@ -16,6 +16,9 @@ inline constexpr const char* kImageListManager = "ImageListManager";
 // Below the start-up object too: AudioUtil finds it by name and attaches itself on first use.
 inline constexpr const char* kSoundManager = "SoundManager";
 
+// The kept-alive layer that says when saving fails and when it works again.
+inline constexpr const char* kSaveNotice = "SaveNotice";
+
 // The root that carries RewardedVideoAds, which keeps it alive for the whole run.
 inline constexpr const char* kRewardedVideoAds = "GoogleAdMobReward";
 
@@ -25,6 +28,8 @@ inline constexpr const char* kRewardedVideoAds = "GoogleAdMobReward";
 inline constexpr const char* kLoadingCanvas = "LoadingCanvas";
 inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kLoadingText = "LoadingText";
+// The cover's logo.
+inline constexpr const char* kLoadRogo = "LoadRogo";
 
 // The dialog templates (their clones are named template + "(Clone)") and their parts; the
 // dialogs' components find the two labels by path.

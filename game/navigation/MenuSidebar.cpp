@@ -54,12 +54,16 @@ void MenuSidebar::moveTo(const char* scene) {
   eng::Object* ctrl = runtime().find(names::main_game::kMainCtrl);
   auto* shop = ctrl ? ctrl->getComponent<ShopFloor>() : nullptr;
   if (!shop || shop->arrivalsHeld()) return;
+  shop->holdUntilBack();
   startRoutine(loadCoroutine(scene));
 }
 
 eng::Routine MenuSidebar::openingAndClosingAnimation() {
   if (tabButton_) tabButton_->interactable = false;
   isOpenSideBar_ = !isOpenSideBar_;
+  if (tabButton_)
+    if (auto* image = tabButton_->object()->getComponent<eng::Image>())
+      image->sprite = isOpenSideBar_ ? tabOpenSprite : tabClosedSprite;
   float x = isOpenSideBar_ ? -120.0f : 120.0f;
   for (const eng::ObjectRef& ref : childTransform_) {
     eng::Object* o = ref.get();

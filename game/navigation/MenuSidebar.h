@@ -18,6 +18,9 @@ class MenuSidebar : public eng::ComponentT<MenuSidebar> {
   eng::DateTime hoursSaveNow = eng::kDateTimeMin;
   // Set to the smallest value whenever hoursSaveNow is set.
   eng::DateTime hoursSaveMinValue = eng::kDateTimeMin;
+  // The tab's picture while the icons are in and while they are out (its arrow turns).
+  std::string tabClosedSprite;
+  std::string tabOpenSprite;
 
   void awake() override;
   void start() override;

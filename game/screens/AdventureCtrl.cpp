@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/UserData.h"
 #include "game/names/StoryNames.h"
@@ -191,29 +191,15 @@ void AdventureCtrl::toNextConversation() {
 }
 
 void AdventureCtrl::buttonRemoveScene() {
-  CommonFunction* common = CommonFunction::instance();
-  if (!common || common->dialogBox.size() < 2 || !common->dialogBox[1]) return;
-  eng::Object* dialog = runtime().instantiate(*common->dialogBox[1], object(), false);
-  dialog->setLocalScale({1, 1, 1});
-  // The dialog template draws at the dialogs' layer, which is below this screen's own layer;
-  // lifted above it, or the story would cover the dialog and catch its taps.
-  if (auto* layer = dialog->getComponent<eng::Canvas>()) {
-    int ours = 0;
-    for (eng::Object* o = object(); o; o = o->parent())
-      if (auto* c = o->getComponent<eng::Canvas>(); c && (c->overrideSorting || !o->parent()))
-        ours = std::max(ours, c->sortingOrder);
-    layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
-  }
-  if (auto* box = dialog->getComponent<ConfirmBox>()) {
-    box->textMain = "<size=50>スキップします、\nよろしいですか？</size>";
-    eng::Ref<AdventureCtrl> self(this);
-    eng::ObjectRef ref(dialog);
-    box->endCallback = [self, ref](bool yes) {
-      if (eng::Object* d = ref.get()) d->destroy();
-      if (yes)
-        if (AdventureCtrl* ctrl = self.get()) ctrl->returnScene();
-    };
-  }
+  eng::Ref<AdventureCtrl> self(this);
+  auto dialog = std::make_shared<eng::ObjectRef>();
+  ConfirmBox* box = ConfirmBox::openUnder(
+      *object(), "<size=50>スキップします、\nよろしいですか？</size>", [self, dialog](bool yes) {
+        if (eng::Object* d = dialog->get()) d->destroy();
+        if (yes)
+          if (AdventureCtrl* ctrl = self.get()) ctrl->returnScene();
+      });
+  if (box) *dialog = box->object();
 }
 
 void AdventureCtrl::returnScene() {

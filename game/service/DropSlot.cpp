@@ -38,6 +38,15 @@ void DropSlot::awake() {
 void DropSlot::onDisable() {
   // Leaving the floor stops the charge routine; the service was accepted, so charge it now
   // rather than let it go free.
+  chargePending();
+}
+
+void DropSlot::onApplicationQuit() {
+  // The customer gives back what her service was charged; charge it first so the two agree.
+  chargePending();
+}
+
+void DropSlot::chargePending() {
   if (pendingCost_ == 0) return;
   const int cost = pendingCost_;
   pendingCost_ = 0;
@@ -64,10 +73,12 @@ void DropSlot::playEffect(const std::string& key) {
 
 void DropSlot::onDrop(eng::PointerEventData& e) {
   RosterSlot* dragged = e.pointerDrag ? e.pointerDrag->getComponent<RosterSlot>() : nullptr;
-  if (!dragged) return;
+  if (!dragged || !dragged->draggedBy(e.pointerId)) return;
 
   ShopFloor* shop = floor.get();
-  guest_ = shop ? shop->guestAt(tableNum) : nullptr;
+  // She serves one table at a time.
+  if (!shop || shop->servingTable(dragged->succubusParam) >= 0) return;
+  guest_ = shop->guestAt(tableNum);
   UserData* ud = UserData::instance();
   if (!guest_ || !ud || ud->player.empty()) return;
 

@@ -42,11 +42,14 @@ class DropSlot : public eng::ComponentT<DropSlot>,
 
   void awake() override;
   void onDisable() override;
+  void onApplicationQuit() override;
   void onDrop(eng::PointerEventData& e) override;
   void onPointerEnter(eng::PointerEventData&) override {}
   void onPointerExit(eng::PointerEventData&) override {}
 
  private:
+  // Charges the service accepted and not yet charged.
+  void chargePending();
   // Stamina already promised to services on every table and not yet charged.
   int reservedStamina() const;
   eng::Routine magicCircleReproducing(float waitTime);

@@ -50,6 +50,9 @@ void RosterSlot::update() {
 }
 
 void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
+  // One icon per slot: the finger that started first keeps the drag.
+  if (draggingObject_) return;
+  dragPointer_ = e.pointerId;
   inDrag = true;
   endDrag = false;
   AudioUtil::playEffect(runtime(), "PUN_SE", float(playerrow::effectsAttenuation()));
@@ -77,11 +80,13 @@ void RosterSlot::onBeginDrag(eng::PointerEventData& e) {
 }
 
 void RosterSlot::onDrag(eng::PointerEventData& e) {
+  if (!draggedBy(e.pointerId)) return;
   inDrag = true;
   if (draggingObject_) draggingObject_->setWorldPosition({e.position.x, e.position.y, 0});
 }
 
-void RosterSlot::onEndDrag(eng::PointerEventData&) {
+void RosterSlot::onEndDrag(eng::PointerEventData& e) {
+  if (!draggedBy(e.pointerId)) return;
   inDrag = false;
   endDrag = true;
   if (auto* slotImage = object()->getComponent<eng::Image>())

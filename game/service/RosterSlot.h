@@ -36,9 +36,12 @@ class RosterSlot : public eng::ComponentT<RosterSlot>,
 
   // The drag icon while a drag is under way (empty otherwise).
   eng::Object* dragIcon() const { return draggingObject_.get(); }
+  // The drag under way is this pointer's: a second finger on the slot drags nothing.
+  bool draggedBy(int pointerId) const { return draggingObject_ && dragPointer_ == pointerId; }
 
  private:
   eng::ObjectRef dragParent_;
   eng::ObjectRef rectTransform_;
   eng::ObjectRef draggingObject_;
+  int dragPointer_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "game/service/RosterTabs.h"
 #include "game/names/MainGameNames.h"
 
+#include <array>
+
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,9 @@ namespace {
 void setShown(const eng::ObjectRef& o, bool shown) {
   if (o) o->setActive(shown);
 }
+
+// Tabs other than the selected one are drawn dimmed, so the row says which page is open.
+constexpr eng::Color kTabDimmed{0.5f, 0.46f, 0.56f, 1};
 
 // The slot's cover while she serves, and whether her slot takes the pointer (the cover itself
 // lets the pointer through, so a covered slot cannot be pressed at all).
@@ -39,11 +44,36 @@ void RosterTabs::awake() {
 }
 
 void RosterTabs::onEnable() {
-  for (auto* tab :
-       {&noBottomTab_, &fireBottomTab_, &windBottomTab_, &waterBottomTab_, &otherBottomTab_})
-    setShown(*tab, false);
+  for (eng::ObjectRef* tab : tabs()) setShown(*tab, false);
   unitOrganizationSlotAdjustment();
   slotReset();
+  // Page 0 is empty when nobody lacks an attribute: the first tab that shows anyone opens.
+  if (!pageHasAnyone(0))
+    for (int dex = 1; dex < int(tabs().size()); ++dex) {
+      eng::Object* tab = tabs()[std::size_t(dex)]->get();
+      if (!tab || !tab->activeSelf() || !pageHasAnyone(dex)) continue;
+      pageIndex_ = dex;
+      openSelectedPage(dex);
+      break;
+    }
+  showSelectedTab();
+}
+
+std::array<eng::ObjectRef*, 5> RosterTabs::tabs() {
+  return {&noBottomTab_, &fireBottomTab_, &windBottomTab_, &waterBottomTab_, &otherBottomTab_};
+}
+
+bool RosterTabs::pageHasAnyone(int dex) const {
+  for (const auto& slot : slots_)
+    if (slot && slot->succubusParam && shownOnPage(*slot->succubusParam, dex)) return true;
+  return false;
+}
+
+void RosterTabs::showSelectedTab() {
+  for (std::size_t dex = 0; dex < tabs().size(); ++dex)
+    if (eng::Object* tab = tabs()[dex]->get())
+      if (auto* img = tab->getComponent<eng::Image>())
+        img->color = int(dex) == pageIndex_ ? eng::Color::white() : kTabDimmed;
 }
 
 void RosterTabs::setBottomSlot() {
@@ -115,6 +145,7 @@ void RosterTabs::openSelectedPage(int dex) {
   for (auto& slot : slots_)
     if (slot && slot->succubusParam)
       slot->object()->setActive(shownOnPage(*slot->succubusParam, dex));
+  showSelectedTab();
 }
 
 void RosterTabs::pressedNoAttributeButton() {

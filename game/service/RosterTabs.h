@@ -1,6 +1,7 @@
 #pragma once
 // The roster at the bottom of the shop floor: one draggable slot per joined succubus, filtered
 // by five attribute tabs; a serving succubus's slot is masked until her customer pays.
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,6 +42,12 @@ class RosterTabs : public eng::ComponentT<RosterTabs> {
   void haveAttribute(int attribute);
   void slotReset();
   void openSelectedPage(int dex);
+  // Someone shows on page dex.
+  bool pageHasAnyone(int dex) const;
+  // The selected tab in full colour, the others dimmed.
+  void showSelectedTab();
+  // The five tabs in page order.
+  std::array<eng::ObjectRef*, 5> tabs();
   // The page rule of page dex for one slot (the rule of the tab pages, not the enable pass).
   static bool shownOnPage(const MasterData::Param& p, int dex);
 

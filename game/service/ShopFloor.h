@@ -18,6 +18,8 @@ class ShopFloor {
   // (null when the table is free).
   virtual const MasterData::Param* startService(int table, MasterData::Param* succubus,
                                                 TableBuffs* buffs) = 0;
+  // The table the succubus serves at; -1 when she serves nowhere.
+  virtual int servingTable(const MasterData::Param* succubus) const = 0;
   // Adds a payment to the floor's gold and banks it in the Player row.
   virtual void bankPayment(int amount) = 0;
   // The customer at `table` has paid: the table shows free, her roster slot opens again and
@@ -26,6 +28,9 @@ class ShopFloor {
   // A dialog is up: no arrivals and no other screen this frame.
   virtual void holdArrivals() = 0;
   virtual bool arrivalsHeld() const = 0;
+  // The player is on the way to another screen: nothing new comes or opens on the floor until
+  // it is shown again, so that no dialog starts while its screen is switched off.
+  virtual void holdUntilBack() = 0;
   // A drop found the stamina short: the ad-bonus dialog offers more.
   virtual void offerStamina() = 0;
   // The succubi who have joined (live rows), in roster order.

@@ -135,6 +135,28 @@ void Customer::onApplicationPause(bool paused) {
   if (!paused && inService_) inGame_ = true;
 }
 
+void Customer::onDestroy() {
+  settleOnLeaving();
+}
+
+void Customer::onApplicationQuit() {
+  settleOnLeaving();
+}
+
+void Customer::settleOnLeaving() {
+  if (paid_ || settled_) return;
+  settled_ = true;
+  if (paymentFlag) {
+    paid_ = true;
+    if (ShopFloor* shop = floor.get()) shop->bankPayment(totalAmount_);
+    return;
+  }
+  UserData* ud = UserData::instance();
+  if (!server_ || !customerParam || !ud || ud->player.empty()) return;
+  ud->player[0].stamina_now += customerParam->cost;
+  ud->setSavePlayer();
+}
+
 bool Customer::receive(const std::string& message) {
   if (message == "EventCollectionDown") return eventCollectionDown(), true;
   return false;
@@ -321,6 +343,8 @@ eng::Routine Customer::collectMoney() {
 }
 
 void Customer::finishPayment() {
+  // Banked already when the game ended with the coins in the air.
+  if (paid_) return;
   paid_ = true;
   if (ShopFloor* shop = floor.get()) {
     shop->bankPayment(totalAmount_);

@@ -52,6 +52,9 @@ class Customer : public eng::ComponentT<Customer> {
   void awake() override;
   void onEnable() override;
   void onApplicationPause(bool paused) override;
+  // The floor goes (a story replaces it) or the game ends with the guest still here.
+  void onDestroy() override;
+  void onApplicationQuit() override;
   bool receive(const std::string& message) override;
 
  private:
@@ -62,6 +65,8 @@ class Customer : public eng::ComponentT<Customer> {
   // Steps that end a payment: the money to the register, the roster slot and the table freed,
   // the customer removed and the drop slot cleared.
   void finishPayment();
+  // A pressed bill is banked; a service not yet paid for gives its stamina back. Once.
+  void settleOnLeaving();
   void playEffect(const std::string& key);
 
   eng::ObjectRef collectionIconObj_;
@@ -91,4 +96,5 @@ class Customer : public eng::ComponentT<Customer> {
   // is finished with the same amount.
   int totalAmount_ = 0;
   bool paid_ = false;
+  bool settled_ = false;
 };

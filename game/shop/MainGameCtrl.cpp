@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Label.h"
@@ -84,10 +85,13 @@ void MainGameCtrl::awake() {
   stageClear_ = findAndHide(rt, names::main_game::kStageClearBoard);
   skillCircle_ = findAndHide(rt, names::main_game::kSkillCircle);
   maskWindow_ = findAndHide(rt, names::main_game::kMaskWindow);
+  // The time away since the last run, paid at start-up, also runs the countdown down once.
+  if (UserData* ud = UserData::instance()) secondsAway_ = std::exchange(ud->secondsAwayAtStart, 0);
   setOpenAlready();
 }
 
 void MainGameCtrl::onEnable() {
+  awayHeld_ = false;
   setOpenAlready();
   if (loadingObj_)
     if (auto* image = loadingObj_->getComponent<eng::Image>()) image->setEnabled(false);
@@ -120,7 +124,9 @@ void MainGameCtrl::onApplicationPause(bool paused) {
   if (paused) return;
   // The store has measured the time away on this same resume (it is resumed first).
   secondsAway_ = UserData::instance()->timeInGround;
-  if (secondsAway_ >= staminaTimeReset_) player().stamina_now += secondsAway_ / 30;
+  playerrow::addStaminaForTimeAway(secondsAway_);
+  // Saved at once: the store has forgotten the time away, and the app may be ended any time.
+  UserData::instance()->setSavePlayer();
 }
 
 // --- the floor's operations ---
@@ -156,6 +162,12 @@ const MasterData::Param* MainGameCtrl::startService(int table, MasterData::Param
   if (!customer) return nullptr;
   customer->startHaveBeenServed(succubus, buffs);
   return customer->customerParam;
+}
+
+int MainGameCtrl::servingTable(const MasterData::Param* succubus) const {
+  for (int i = 0; i < stageTables_; ++i)
+    if (succubus && tables_[std::size_t(i)].server == succubus) return i;
+  return -1;
 }
 
 void MainGameCtrl::bankPayment(int amount) {
@@ -263,6 +275,7 @@ void MainGameCtrl::leaveHoursAddition() {
 }
 
 void MainGameCtrl::newSuccubus() {
+  if (awayHeld_) return;
   for (MasterData::Param* s : openedSuccubusList_) {
     if (s->new_opening) continue;
     if (!closed(newSuccubusDialog) || !closed(tutorialDialog)) continue;
@@ -345,7 +358,7 @@ void MainGameCtrl::holdWhileDialogsAreUp() {
 }
 
 void MainGameCtrl::customerCounter() {
-  if (arrivalsHeld_) return;
+  if (arrivalsHeld()) return;
   shopTime_ -= runtime().time().deltaTime;
   if (int(shopTime_) <= 0) {
     enterShop();
@@ -357,6 +370,8 @@ void MainGameCtrl::staminaRecoveryCounter() {
   MasterData::Param& p = player();
   if (p.stamina_now >= p.stamina_limit) {
     if (statusBar) statusBar->showRecovery("スタミナMAX");
+    // Time away met a full stamina: it has paid what it pays and is not kept for later.
+    secondsAway_ = 0;
     return;
   }
   staminaTime_ = (staminaTime_ - runtime().time().deltaTime) - float(secondsAway_);

@@ -58,10 +58,12 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl>, public ShopFloor {
   const MasterData::Param* guestAt(int table) const override;
   const MasterData::Param* startService(int table, MasterData::Param* succubus,
                                         TableBuffs* buffs) override;
+  int servingTable(const MasterData::Param* succubus) const override;
   void bankPayment(int amount) override;
   void releaseTable(int table) override;
   void holdArrivals() override { arrivalsHeld_ = true; }
-  bool arrivalsHeld() const override { return arrivalsHeld_; }
+  bool arrivalsHeld() const override { return arrivalsHeld_ || awayHeld_; }
+  void holdUntilBack() override { awayHeld_ = true; }
   void offerStamina() override;
   const std::vector<MasterData::Param*>& joinedSuccubi() const override {
     return openedSuccubusList_;
@@ -104,6 +106,8 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl>, public ShopFloor {
 
   // Arrivals and the side menu are held while true; recomputed every frame from the dialogs.
   bool arrivalsHeld_ = false;
+  // Set from the tap that leaves for another screen until the floor shows again.
+  bool awayHeld_ = false;
   std::vector<MasterData::Param*> openedSuccubusList_;
   std::vector<Table> tables_;
   // How many of tables_ the stage uses, fixed when the floor opens.

@@ -3,28 +3,10 @@
 #include <iostream>
 
 #include "engine/core/Runtime.h"
+#include "game/data/Attribute.h"
 #include "game/data/ImageListData.h"
 #include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
-
-namespace {
-const char* attributeName(int attribute) {
-  switch (attribute) {
-    case 0:
-      return "無属性";
-    case 1:
-      return "火属性";
-    case 2:
-      return "風属性";
-    case 3:
-      return "水属性";
-    case 4:
-      return "すべて";
-    default:
-      return nullptr;
-  }
-}
-}  // namespace
 
 void NewAdventurerDialog::newCharacterInitialization(MasterData::Param& param) {
   isClosed = false;
@@ -61,6 +43,7 @@ void NewAdventurerDialog::closingFlag() {
 
 void NewAdventurerDialog::closeSlideOut() {
   if (!closingFlag_) return;
+  closingFlag_ = false;
   // Stars still to come would otherwise appear on the closed dialog and linger into the next.
   stopAllRoutines();
   int cost = characterData_ ? characterData_->cost : 0;

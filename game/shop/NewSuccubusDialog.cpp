@@ -45,7 +45,9 @@ void NewSuccubusDialog::startEffect() {
 }
 
 void NewSuccubusDialog::closeSlideOut() {
+  // A close is accepted once: a second press would report the next newcomer's dialog closed.
   if (!closingFlag_) return;
+  closingFlag_ = false;
   startRoutine(closed());
   if (profileOutAnima) profileOutAnima->play("ProfileOut", 0, 0.0f);
 }

@@ -1,6 +1,7 @@
 #include "game/sound/AudioUtil.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
@@ -123,7 +124,13 @@ void AudioUtil::clear() {
 namespace {
 // Every Play re-applies a stored mute; writing the same value again would cost a save each time.
 void storeMute(eng::PrefsStore* prefs, int value) {
-  if (prefs && prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  if (!prefs) return;
+  try {
+    if (prefs->getInt(kMuteKey) != value) prefs->setInt(kMuteKey, value);
+  } catch (const eng::PrefsError& e) {
+    // A full disk costs the stored switch, not the game; it is written at the next change.
+    std::cerr << "warning: the mute switch could not be saved (" << e.what() << ")\n";
+  }
 }
 }  // namespace
 
@@ -140,14 +147,22 @@ void AudioUtil::muteOff() {
   storeMute(runtime().prefs(), 0);
 }
 
+namespace {
+// A save may hold any number: below 0 it would turn the sound up past full, so it is held to
+// the options' range.
+float attenuation(float volume) {
+  return std::clamp(volume, 0.0f, AudioUtil::kMaxAttenuation);
+}
+}  // namespace
+
 void AudioUtil::setSeVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("SE", -volume);
+  mixer_->setFloat("SE", -attenuation(volume));
 }
 
 void AudioUtil::setBgmVolume(float volume) {
   loadMixer();
-  mixer_->setFloat("BGM", -volume);
+  mixer_->setFloat("BGM", -attenuation(volume));
 }
 
 void AudioUtil::init() {

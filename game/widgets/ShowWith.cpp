@@ -4,7 +4,7 @@
 
 void ShowWith::update() {
   const eng::Object* l = leader.get();
-  const bool shown = l && l->activeSelf();
+  const bool shown = (l && l->activeSelf()) != opposite;
   for (const eng::ObjectRef& f : followers)
     if (eng::Object* o = f.get(); o && o->activeSelf() != shown) o->setActive(shown);
 }

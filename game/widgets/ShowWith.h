@@ -10,6 +10,9 @@ class ShowWith : public eng::ComponentT<ShowWith> {
  public:
   eng::ObjectRef leader;
   std::vector<eng::ObjectRef> followers;
+  // The other way round: the followers are shown exactly while the leader is not (a hint that
+  // stands in for a picture not chosen yet).
+  bool opposite = false;
 
   void update() override;
 };

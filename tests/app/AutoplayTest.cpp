@@ -73,8 +73,9 @@ std::string storyLineShown(eng::Runtime& rt) {
 }
 
 // Plays a fresh game until `until` is open and checks what a player would have seen: every
-// story up to it read line by line, everyone of those stories joined, the stages open, the
-// gold and the tutorials moved on, the stamina notice never shown, one line per stage in order.
+// story up to it and every recollection its level-ups opened read line by line, everyone of those
+// stories joined, the stages open, the gold and the tutorials moved on, the stamina notice never
+// shown, one line per stage in order.
 void playFreshGameTo(int until) {
   SCOPED_TRACE("until stage id " + std::to_string(until));
   testsupport::ShopWorld world;
@@ -111,6 +112,11 @@ void playFreshGameTo(int until) {
   for (const auto& [story, lines] : linesRead) storiesPlayed.insert(story);
   std::set<int> expectedStories;
   for (int id = 1; id < until; ++id) expectedStories.insert(id);
+  // So was the recollection of each story level a succubus was levelled to.
+  for (const auto& s : data.succubus) {
+    if (s.level_now >= s.number2) expectedStories.insert(int(s.number3));
+    if (s.level_now >= s.number4) expectedStories.insert(int(s.number3) + 1);
+  }
   EXPECT_EQ(storiesPlayed, expectedStories);
   for (int story : expectedStories) {
     std::set<std::string> authored;

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PrefsStore.h"
 #include "tests/sdl/support/Png.h"
 #include "tests/support/ChildArgs.h"
 #include "tests/support/TempDir.h"
@@ -368,6 +369,15 @@ TEST_F(BinaryTest, TheRealTimeWindowStopsCleanlyAndKeepsTheSave) {
     EXPECT_EQ(r.out, "") << "the window prints no tree";
   }
   EXPECT_NE(readFile(data / "settings.toml").find("width = 480"), std::string::npos);
+  {
+    // The moment it stopped is kept, so that the next start pays the time away.
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const auto left = eng::PrefsStore::openFile(data / "prefs.sqlite3")->getInt("LeaveTime");
+    ASSERT_TRUE(left.has_value());
+    EXPECT_NEAR(double(*left), double(now), 60);
+  }
   const Result check = runScript("pref 0PLAYER\n", data);
   ASSERT_EQ(check.exitCode, 0) << check.err;
   EXPECT_TRUE(nlohmann::json::parse(check.out, nullptr, false).is_object()) << check.out;

@@ -58,6 +58,12 @@ TEST(CommandLineTest, AutoplayGoesWithEverythingButAScript) {
   EXPECT_NE(app::helpText().find("  --autoplay "), std::string::npos);
 }
 
+TEST(CommandLineTest, NoLevellingOnlyWithTheAutoplay) {
+  EXPECT_TRUE(parse({"--autoplay", "--no-levelling"}).noLevelling);
+  EXPECT_FALSE(parse({"--autoplay"}).noLevelling);
+  EXPECT_EQ(errorOf({"--no-levelling"}), "--no-levelling goes with --autoplay");
+}
+
 TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
   const Options o = parse({"--seed=18446744073709551615", "--window=1080X1920", "--data-dir=d"});
   EXPECT_EQ(o.seed, 18446744073709551615u);

@@ -1,6 +1,7 @@
 // The --config file: every key read; each problem one warning naming file, line and key, with
 // only the value concerned falling back; ad identifiers never echoed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,8 +56,12 @@ TEST(ConfigTest, AnEmptyFileGivesTheDefaults) {
   const StartupSettings s = parseConfig("", "c.toml", warn);
   EXPECT_EQ(warn.str(), "");
   EXPECT_EQ(s.startSceneType, SceneType::title);
-  EXPECT_FALSE(s.serviceSkip || s.toPutStaminaAdEveryTime || s.production || s.offline);
-  EXPECT_TRUE(s.adId.empty() && s.adUnit.empty() && s.adReward.empty());
+  EXPECT_FALSE(s.serviceSkip || s.toPutStaminaAdEveryTime || s.offline);
+  // A player's run asks for the game's own house ads.
+  EXPECT_TRUE(s.production);
+  EXPECT_EQ(s.adUnit, "house/banner");
+  EXPECT_EQ(s.adReward, "house/rewarded-video");
+  EXPECT_FALSE(s.adId.empty());
 }
 
 TEST(ConfigTest, ABadValueFallsBackAloneWithOneWarning) {
@@ -124,8 +129,13 @@ TEST(ConfigTest, AnUnreadableFileWarnsAndGivesTheDefaults) {
     std::filesystem::path file;
     std::string reason;
   };
+  std::ofstream(dir / "huge.toml") << std::string(1024 * 1024, '#');
+  ASSERT_EQ(::mkfifo((dir / "fifo.toml").c_str(), 0600), 0);
   const std::vector<Case> cases = {{dir / "missing.toml", "No such file or directory"},
-                                   {dir, "it is a directory"}};
+                                   {dir, "it is a directory"},
+                                   {dir / "fifo.toml", "it is not a regular file"},
+                                   {"/dev/zero", "it is not a regular file"},
+                                   {dir / "huge.toml", "it is larger than 65536 bytes"}};
   for (const auto& c : cases) {
     std::ostringstream warn;
     const StartupSettings s = app::loadConfig(c.file, warn);

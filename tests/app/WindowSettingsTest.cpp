@@ -1,5 +1,6 @@
 // settings.toml: the window's size and fullscreen flag between runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,37 @@ TEST(WindowSettingsTest, WhatIsSavedIsReadBackAndAFailedSaveSaysWhere) {
   const fs::path nowhere = dir / "missing" / "settings.toml";
   EXPECT_FALSE(app::saveWindowSettings(nowhere, {800, 1200, true}, why));
   EXPECT_NE(why.find(nowhere.string()), std::string::npos) << why;
+}
+
+}  // namespace
+
+namespace {
+
+// A settings.toml that is no small file (a folder, a FIFO, a huge file) warns once and opens
+// the default window; the file the game writes is the player's alone.
+TEST(WindowSettingsTest, OnlyASmallRegularFileIsReadAndTheWrittenOneIsPrivate) {
+  const testsupport::TempDir tmp;
+  const fs::path dir = tmp.path();
+  const fs::path folder = dir / "folder.toml";
+  const fs::path fifo = dir / "fifo.toml";
+  const fs::path huge = dir / "huge.toml";
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(huge) << "[window]\nwidth = 720\n" << std::string(1024 * 1024, '#');
+  for (const fs::path& file : {folder, fifo, huge}) {
+    std::ostringstream warnings;
+    EXPECT_EQ(app::loadWindowSettings(file, warnings), app::WindowSettings{}) << file;
+    const std::string w = warnings.str();
+    EXPECT_TRUE(w.starts_with("warning: " + file.string() + ": cannot read it (")) << w;
+    EXPECT_EQ(std::count(w.begin(), w.end(), '\n'), 1) << w;
+  }
+  const mode_t old = ::umask(0);
+  std::string why;
+  const bool saved = app::saveWindowSettings(dir / "settings.toml", {720, 1280, false}, why);
+  ::umask(old);
+  ASSERT_TRUE(saved) << why;
+  EXPECT_EQ(fs::status(dir / "settings.toml").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

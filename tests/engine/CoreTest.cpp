@@ -24,6 +24,7 @@ class Recorder : public ComponentT<Recorder> {
   void onDisable() override { log("disable"); }
   void onDestroy() override { log("destroy"); }
   void onApplicationPause(bool p) override { log(p ? "pause" : "resume"); }
+  void onApplicationQuit() override { log("quit"); }
 
  private:
   void log(const char* what) {
@@ -75,6 +76,15 @@ TEST_F(CoreFixture, LifecycleRunsInOrder) {
   rt.setApplicationPaused(true);
   rt.setApplicationPaused(false);
   EXPECT_EQ(log, (std::vector<std::string>{"a:pause", "b:pause", "a:resume", "b:resume"}));
+  log.clear();
+  a->child(0)->setActive(false);
+  EXPECT_FALSE(rt.quitRequested());
+  rt.quitApplication();
+  rt.quitApplication();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:disable", "a:quit"}))
+      << "once, to the active components";
+  EXPECT_TRUE(rt.quitRequested());
+  a->child(0)->setActive(true);
   log.clear();
   a->destroy();
   EXPECT_TRUE(log.empty()) << "destruction waits for the end of the frame";

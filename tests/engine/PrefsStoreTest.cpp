@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -279,7 +280,7 @@ TEST_F(PrefsStoreTest, UnusableLocationsGiveOneClearLine) {
   };
   const Case cases[] = {
       {regular / "sub" / "prefs.sqlite3",
-       "cannot create data directory " + (regular / "sub").string() + ": Not a directory"},
+       "cannot create the data directory " + (regular / "sub").string() + ": Not a directory"},
       {notDb, "file is not a database: " + notDb.string()},
       {dir_ / "folder.sqlite3",
        "unable to open database file: " + (dir_ / "folder.sqlite3").string()},
@@ -292,6 +293,107 @@ TEST_F(PrefsStoreTest, UnusableLocationsGiveOneClearLine) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A save file whose prefs table was made by something else: refused at open with one line,
+// and not a byte of it changed (no WAL switch, no table made, no row written).
+TEST_F(PrefsStoreTest, ForeignTableLayoutIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* schema;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"CREATE TABLE prefs(key TEXT, value)", "column 1 \"key TEXT\""},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)", "extra column \"extra\""},
+      {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)",
+       "column 1 \"key INTEGER PRIMARY KEY\""},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY)", "has 1 columns"},
+      {"CREATE TABLE t(a, b); CREATE VIEW prefs AS SELECT a AS key, b AS value FROM t",
+       "is not a table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.schema);
+    fs::remove_all(dir_);
+    fs::create_directories(file_.parent_path());
+    {
+      RawDb raw(file_);
+      raw.exec(c.schema);
+      if (std::string_view(c.schema).find("VIEW") == std::string_view::npos)
+        raw.exec("INSERT INTO prefs DEFAULT VALUES");
+    }
+    const auto before = fs::file_size(file_);
+    try {
+      PrefsStore::openFile(file_);
+      ADD_FAILURE() << "opened";
+    } catch (const PrefsError& e) {
+      const std::string what = e.what();
+      EXPECT_THAT(what, HasSubstr(c.why));
+      EXPECT_THAT(what, HasSubstr(file_.string()));
+      EXPECT_EQ(what.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(fs::file_size(file_), before);
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+    RawDb raw(file_);
+    EXPECT_EQ(raw.scalar("PRAGMA journal_mode"), "delete");
+  }
+}
+
+TEST_F(PrefsStoreTest, OurOwnLayoutIsAcceptedWhateverItsSpelling) {
+  fs::create_directories(file_.parent_path());
+  {
+    RawDb raw(file_);
+    raw.exec("CREATE TABLE prefs(KEY text PRIMARY KEY, Value)");
+    raw.exec("INSERT INTO prefs VALUES('0PLAYER', 'kept')");
+  }
+  auto store = PrefsStore::openFile(file_);
+  EXPECT_THAT(store->getString("0PLAYER"), Optional(std::string("kept")));
+  store->setString("0PLAYER", "again");
+  EXPECT_EQ(store->size(), 1u);
+}
+
+// Whatever the umask, the folder and every file of the save are the player's alone.
+TEST_F(PrefsStoreTest, FolderAndFilesAreCreatedPrivate) {
+  const mode_t old = ::umask(0);
+  {
+    auto store = PrefsStore::openFile(file_);
+    store->setString("0PLAYER", "x");
+    for (const fs::path& p : {file_, fs::path(file_.string() + "-wal")})
+      EXPECT_EQ(fs::status(p).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write)
+          << p;
+  }
+  ::umask(old);
+  EXPECT_EQ(fs::status(file_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(PrefsStoreTest, ContainsAndSizeSeeEveryType) {
+  auto store = PrefsStore::openMemory();
+  EXPECT_EQ(store->size(), 0u);
+  store->setString("a", "");
+  store->setInt("Mute", 1);
+  EXPECT_TRUE(store->contains("a"));
+  EXPECT_TRUE(store->contains("Mute"));
+  EXPECT_FALSE(store->contains("b"));
+  EXPECT_EQ(store->size(), 2u);
+}
+
+// A save needs about what it writes free, not the log's whole history: after many saves the
+// write-ahead log stays near its cap.
+TEST_F(PrefsStoreTest, WriteAheadLogStaysSmall) {
+  auto store = PrefsStore::openFile(file_);
+  const std::string row(300, 'r');
+  for (int save = 0; save < 200; ++save) {
+    store->transaction([&] {
+      for (int i = 0; i < 100; ++i)
+        store->setString(std::to_string(i) + "ROW", row + std::to_string(save));
+    });
+  }
+  const auto wal = fs::file_size(file_.string() + "-wal");
+  EXPECT_LE(wal, 1024u * 1024u) << "the log grew to " << wal << " bytes";
 }
 
 }  // namespace

@@ -333,6 +333,21 @@ TEST_F(ScriptRunnerTest, QuitEndsTheScriptAtOnce) {
   EXPECT_EQ(rt.time().frameCount - frames0, 2);
 }
 
+TEST_F(ScriptRunnerTest, BackPressesTheBackKeyAndAQuitByTheGameEndsTheScript) {
+  // What the game does on Back here: it quits.
+  struct QuitOnBack : ComponentT<QuitOnBack>, IBackHandler {
+    bool onBack() override {
+      runtime().quitApplication();
+      return true;
+    }
+  };
+  rt.find("Canvas")->addComponent<QuitOnBack>();
+  const long long frames0 = rt.time().frameCount;
+  EXPECT_EQ(run("frames 1\nback\nframes 5\n"), 0) << err.str();
+  EXPECT_TRUE(rt.quitRequested());
+  EXPECT_EQ(rt.time().frameCount - frames0, 1) << "nothing runs after the game has quit";
+}
+
 TEST_F(ScriptRunnerTest, NetworkForcesTheReachabilityAndAutoReadsTheMachineAgain) {
   auto& net = rt.service<Reachability>();
   bool machine = true;
@@ -406,6 +421,7 @@ TEST(ScriptParseTest, MalformedLinesNameFileAndLine) {
       {"pref", "usage: pref KEY"},
       {"screenshot shot.jpg", "screenshot needs a FILE.png"},
       {"quit now", "usage: quit"},
+      {"back now", "usage: back"},
       {"network", "usage: network online|offline|auto"},
       {"network online now", "usage: network online|offline|auto"},
       {"network maybe", "network needs online, offline or auto, not maybe"},
@@ -440,12 +456,19 @@ TEST(ScriptParseTest, ParsesCommandsWithTheirLines) {
 }
 
 TEST(ScriptParseTest, AnUnreadableScriptIsNamed) {
-  try {
-    Script::load("/nonexistent/dir/s.txt");
-    ADD_FAILURE() << "loaded";
-  } catch (const ScriptSyntaxError& e) {
-    EXPECT_STREQ(e.what(),
-                 "/nonexistent/dir/s.txt: cannot read the script (No such file or directory)");
+  // /dev/zero would never end; it is refused like a missing file.
+  const std::pair<const char*, const char*> cases[] = {
+      {"/nonexistent/dir/s.txt",
+       "/nonexistent/dir/s.txt: cannot read the script (No such file or directory)"},
+      {"/dev/zero", "/dev/zero: cannot read the script (it is not a regular file)"},
+  };
+  for (const auto& [file, message] : cases) {
+    try {
+      Script::load(file);
+      ADD_FAILURE() << "loaded " << file;
+    } catch (const ScriptSyntaxError& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdBonusDialog.h"
 #include "game/ads/AdVideoStatus.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* kDialog = "MainCanvas/MainCtrl/DialogAdvertising";
 constexpr const char* kWatch = "MainCanvas/MainCtrl/DialogAdvertising/Panel/WatchButton";
-constexpr const char* kClose = "MainCanvas/MainCtrl/DialogAdvertising/Panel/CloseButton";
 
 struct Floor : testsupport::ShopWorld {
   int table = -1;
@@ -238,6 +238,10 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   f.refuse();
   EXPECT_EQ(f.lead(), AdVideoStatus::kOffline);
   EXPECT_EQ(f.watchText(), AdVideoStatus::kWatch);
+  eng::Button* watch = f.at(kWatch)->getComponent<eng::Button>();
+  auto* face = f.at(kWatch)->getComponent<eng::Image>();
+  EXPECT_FALSE(watch->interactable) << "no video can be shown: the button looks it";
+  EXPECT_NE(face->color, eng::Color::white());
   f.tap(kWatch);
   f.frames(2);
   EXPECT_FALSE(f.video().showing());
@@ -248,9 +252,12 @@ TEST(AdBonusDialog, WithNoVideoLoadedTheWatchButtonDoesNothingUntilOneHasLoaded)
   f.w.rt.service<eng::Reachability>().force(true);
   f.frames();
   EXPECT_EQ(f.lead(), AdVideoStatus::kLoading);
+  EXPECT_FALSE(watch->interactable) << "still loading";
   f.seconds(2.2);
   ASSERT_TRUE(f.video().isLoaded());
   EXPECT_EQ(f.lead(), AdVideoStatus::kReady);
+  EXPECT_TRUE(watch->interactable);
+  EXPECT_EQ(face->color, eng::Color::white());
   f.watch();
   EXPECT_TRUE(f.bonus()[0].opening);
   EXPECT_EQ(f.player().stamina_limit, 11);
@@ -332,3 +339,28 @@ TEST(AdBonusDialog, AViewWhoseBonusWasClaimedMeanwhileGivesWhatTheLastBonusesGiv
 }
 
 }  // namespace
+
+TEST(AdBonusReward, NeverLowersStaminaGainedAboveTheMaximum) {
+  // The dialog is up when the player leaves the app for ten minutes: the return pays twenty
+  // points, past the maximum; the view that follows raises the maximum and takes none away.
+  for (int claimed : {0, 1000}) {
+    SCOPED_TRACE(claimed == 0 ? "a bonus row" : "every bonus claimed");
+    Floor f;
+    f.open(claimed);
+    f.refuse();
+    ASSERT_FALSE(f.dialog()->isClosed);
+    f.background(600);
+    f.frames();
+    ASSERT_EQ(f.player().stamina_now, 20);
+    if (claimed == 0) {
+      f.watch();
+    } else {
+      f.tap(kWatch);
+      f.frames();
+    }
+    EXPECT_TRUE(f.dialog()->isClosed);
+    EXPECT_EQ(f.player().stamina_limit, 11);
+    EXPECT_EQ(f.player().stamina_now, 20);
+    EXPECT_EQ(f.savedPlayer()->stamina_now, 20);
+  }
+}

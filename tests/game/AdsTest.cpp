@@ -105,6 +105,27 @@ TEST(AdUnits, TestUnitsUnlessProductionAndTheSimulatorIsATestDevice) {
   }
 }
 
+TEST(AdUnits, APlayersRunShowsTheGamesOwnHouseAdsWithoutTheTestBadge) {
+  Ads a;                            // the settings a run without a config file has
+  a.network().setSimulator(false);  // a phone
+  a.startGame();
+  ASSERT_NE(a.reward(), nullptr);
+  EXPECT_EQ(a.video().lastAdUnitId(), "house/rewarded-video");
+  ASSERT_TRUE(a.waitLoaded());
+  a.reward()->show([] {});
+  a.frames();
+  ASSERT_TRUE(a.video().showing());
+  EXPECT_EQ(a.named(a.video().overlay(), "TestBadge"), nullptr);
+  a.tap(a.closeButton());
+  a.frames(2);
+  a.openStory();
+  ASSERT_NE(a.banner(), nullptr);
+  EXPECT_EQ(a.banner()->adUnitId(), "house/banner");
+  for (int i = 0; i < 120 && !a.banner()->strip(); ++i) a.frames();
+  ASSERT_NE(a.banner()->strip(), nullptr);
+  EXPECT_EQ(a.named(a.banner()->strip(), "TestBadge"), nullptr);
+}
+
 TEST(RewardedVideo, OfflineAtStartIsRetriedEverySecondUntilOnline) {
   Ads a;
   a.reachability().force(false);

@@ -252,7 +252,9 @@ TEST_F(AudioUtilTest, VolumesAreAttenuationsInDecibels) {
     float dB;
     float gain;
   };
-  const Case cases[] = {{0, 0, 1}, {20, -20, 0.1f}, {6, -6, 0.50119f}, {80, -80, 0}};
+  // A save may hold anything: below 0 would be louder than full, past 80 quieter than silent.
+  const Case cases[] = {{0, 0, 1},    {20, -20, 0.1f}, {6, -6, 0.50119f},
+                        {80, -80, 0}, {-30, 0, 1},     {200, -80, 0}};
   playBGM("MAP_BGM");
   playSE("EFF_SE");
   const AudioSource* effect = audio().audioDataList().back().source.get();

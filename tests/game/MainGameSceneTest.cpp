@@ -295,7 +295,7 @@ TEST(MainGameSceneCustomers, EachComesInAtTheDoorAndSitsOnItsTablesChair) {
     EXPECT_NEAR(at.y, want.y, 1);
 
     // Seated, not stretched by the container's halving, behind the table: the table hides
-    // the lap, the head shows above it, the plate above the head.
+    // the lap, the head shows above it, the plate stands on the table's front.
     Object* sit = Floor::figure(c, "Sit");
     ASSERT_NE(sit, nullptr);
     ASSERT_TRUE(sit->activeInHierarchy());
@@ -309,7 +309,8 @@ TEST(MainGameSceneCustomers, EachComesInAtTheDoorAndSitsOnItsTablesChair) {
     rect(c->object()->find("NmaeArea"), plateLo, plateHi);
     EXPECT_LT(bodyLo.y, tableHi.y);
     EXPECT_GT(bodyHi.y, tableHi.y + 120);
-    EXPECT_GT(plateLo.y, bodyHi.y - 30);
+    EXPECT_GE(plateLo.y, tableLo.y);
+    EXPECT_LE(plateHi.y, tableHi.y);
     // Everything the player reads stays on the screen.
     for (Object* o : {c->object()->find("NmaeArea"), f.dropSlot(t)->find("HeadImage")}) {
       Vec2 lo, hi;
@@ -417,6 +418,62 @@ TEST(MainGameSceneService, EachSpotTakesTheDropOfTheTableDrawnThere) {
       rect(f.dropSlot(other)->find("DropArea"), dLo, dHi);
       const bool overlap = lo.x < dHi.x && dLo.x < hi.x && lo.y < dHi.y && dLo.y < hi.y;
       EXPECT_FALSE(overlap) << "over the drop target of table " << other;
+    }
+  }
+}
+
+// At every stage's tables, with every guest's plate and bill shown: none of them, nor the
+// register's bar, lies on another, and a drop on a plate or a bill goes to its own table.
+TEST(MainGameSceneService, PlatesBillsAndTheRegisterBarStayApartAndDropsGoToTheirOwnTable) {
+  for (int stage : {2, 3, 4, 5}) {
+    SCOPED_TRACE("stage id " + std::to_string(stage));
+    Floor f;
+    ShopState state = oneCustomerKind();
+    state.stage = stage;
+    f.enter(state);
+    const int tables = stage + 2;  // 4, 5, 6 and 7
+    ASSERT_TRUE(f.waitSeated(std::size_t(tables)));
+    f.at(std::string(kField) + "/RegisterBar")->setActive(true);
+    for (int t = 0; t < tables; ++t)
+      f.customerAt(t)->object()->find("RecoveryIcon")->setActive(true);
+    f.frames();
+
+    struct Box {
+      std::string what;
+      int table;  // -1: the register's
+      Vec2 lo, hi;
+    };
+    std::vector<Box> boxes;
+    auto add = [&](std::string what, int table, Object* o) {
+      Box b{std::move(what), table, {}, {}};
+      rect(o, b.lo, b.hi);
+      if (what.starts_with("bill")) b.lo.y -= 12, b.hi.y += 12;  // it bobs
+      boxes.push_back(b);
+    };
+    add("register bar", -1, f.at(std::string(kField) + "/RegisterBar"));
+    for (int t = 0; t < tables; ++t) {
+      add("plate", t, f.customerAt(t)->object()->find("NmaeArea"));
+      add("bill", t, f.customerAt(t)->object()->find("RecoveryIcon"));
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
+        const bool overlap =
+            a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+        EXPECT_FALSE(overlap) << a.what << " " << a.table << " lies on " << b.what << " "
+                              << b.table;
+      }
+
+    // A plate lets the drop through to its table; the bill takes the press, not a drop.
+    auto& events = f.w.rt.service<eng::EventSystem>();
+    for (int t = 0; t < tables; ++t) {
+      f.customerAt(t)->object()->find("RecoveryIcon")->setActive(false);
+      f.frames();
+      Object* plate = f.customerAt(t)->object()->find("NmaeArea");
+      int reached = -1;
+      for (Object* o = events.raycast(centre(plate)); o && reached < 0; o = o->parent())
+        if (auto* drop = o->getComponent<DropSlot>()) reached = drop->tableNum;
+      EXPECT_EQ(reached, t) << "a drop on the plate of table " << t;
     }
   }
 }

@@ -186,6 +186,9 @@ TEST(MasterDataJsonTest, ReaderRejectsWhatIsNotARecord) {
       {R"({"number3":"1.2"})", R"(member "number3" must be a number)"},
       {R"({"money_magnification":null})", R"(member "money_magnification" must be a number)"},
       {R"({"number3":1e39})", R"(member "number3" is out of the float range)"},
+      // Beyond the double range the JSON parser itself refuses.
+      {R"({"money":1e400})", "a number is out of range"},
+      {R"({"name":"x","number3":-1e400})", "a number is out of range"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -193,6 +196,23 @@ TEST(MasterDataJsonTest, ReaderRejectsWhatIsNotARecord) {
     EXPECT_EQ(error, c.error) << c.text;
   }
   EXPECT_EQ(paramFromJson("[]"), std::nullopt);  // no error pointer is fine too
+}
+
+// A huge stored text would be rewritten by every save; it is cut as it is read, never inside
+// a character.
+TEST(MasterDataJsonTest, HugeTextsAreCutAtACharacterBoundary) {
+  std::string huge = "a";
+  while (huge.size() < 10 * 1024 * 1024) huge += "サキュバス";
+  const std::optional<Param> p =
+      paramFromJson(R"({"name":")" + huge + R"(","explain":"short","money":5})");
+  ASSERT_TRUE(p);
+  EXPECT_LE(p->name.size(), kMaxTextBytes);
+  EXPECT_GT(p->name.size(), kMaxTextBytes - 3);
+  EXPECT_EQ(p->name, huge.substr(0, p->name.size()));
+  // "a" then three-byte characters: the cut falls after a whole one.
+  EXPECT_EQ((p->name.size() - 1) % 3, 0u);
+  EXPECT_EQ(p->explain, "short");
+  EXPECT_EQ(p->money, 5);
 }
 
 TEST(RecordPrefsTest, StoresTheSaveTextAndReadsItBack) {
@@ -218,13 +238,14 @@ TEST(RecordPrefsTest, AbsentEmptyAndBrokenValues) {
   std::string error;
   EXPECT_EQ(RecordPrefs::getObject(*store, "0PLAYER", &error), std::nullopt);
   EXPECT_EQ(error, "") << "absent is not an error";
-  EXPECT_EQ(RecordPrefs::getObject(*store, "1PLAYER", &error), std::nullopt);
-  EXPECT_EQ(error, "") << "empty is not an error";
+  store->setInt("5PLAYER", 7);
+  store->setString("6PLAYER", std::string_view("\0", 1));
 
   const std::pair<std::string_view, std::string_view> broken[] = {
-      {"2PLAYER", "invalid JSON"},
-      {"3PLAYER", "not a JSON object"},
-      {"4PLAYER", R"(member "money" must be an integer)"},
+      // Present but no record text: unreadable rows like any other, never "no save".
+      {"1PLAYER", "is empty"},          {"5PLAYER", "is not text"},
+      {"6PLAYER", "invalid JSON"},      {"2PLAYER", "invalid JSON"},
+      {"3PLAYER", "not a JSON object"}, {"4PLAYER", R"(member "money" must be an integer)"},
   };
   for (const auto& [key, reason] : broken) {
     error.clear();

@@ -68,6 +68,12 @@ TEST(MasterTableParseTest, BrokenTablesNameFileRowAndProblem) {
        R"(assets/master/Succubus.json: row 0: member "cost" must be an integer)"},
       {R"([{"id":1},3])", "assets/master/Succubus.json: row 1: not a JSON object"},
       {R"([{"id":1},[]])", "assets/master/Succubus.json: row 1: not a JSON object"},
+      // Beyond the double range the parser itself refuses; the row is still named.
+      {R"([{"id":1},{"id":2,"money":1e400}])",
+       "assets/master/Succubus.json: row 1: number overflow parsing '1e400'"},
+      {R"([{"id":1},{"skill":[{"x":-1e999}]}])",
+       "assets/master/Succubus.json: row 1: number overflow parsing '-1e999'"},
+      {"1e400", "assets/master/Succubus.json: number overflow parsing '1e400'"},
       {R"({"id":1})", "assets/master/Succubus.json: not a JSON array of records"},
       {R"("rows")", "assets/master/Succubus.json: not a JSON array of records"},
   };

@@ -246,9 +246,10 @@ TEST_F(NavigationTest, StoryEndReturnsWhereItWasStartedFrom) {
     const char* from;
     const char* marker;  // an object of the screen returned to
     bool underCtrl;      // the marker sits below the screen's "MainCtrl"
+    const char* music;   // the screen's own, playing again
   };
-  for (const Case& c :
-       {Case{"picture_book", "BookScreen", true}, Case{"enhancement", "EnhanceScreen", false}}) {
+  for (const Case& c : {Case{"picture_book", "BookScreen", true, "PICTUREBOOK_BGM"},
+                        Case{"enhancement", "EnhanceScreen", false, "ENHANCEMENT_BGM"}}) {
     SCOPED_TRACE(c.from);
     loadSingly("main_game");
     openOver(c.from, nullptr);
@@ -264,7 +265,7 @@ TEST_F(NavigationTest, StoryEndReturnsWhereItWasStartedFrom) {
     w.step();
     EXPECT_THAT(scenesLoaded(), ElementsAre("main_game", c.from)) << "the story is unloaded";
     EXPECT_TRUE(w.rt.find(c.marker)) << "its MainCtrl is on again (when it has one)";
-    EXPECT_TRUE(musicPlaying("PICTUREBOOK_BGM"));
+    EXPECT_TRUE(musicPlaying(c.music));
     float db = 0;
     ASSERT_TRUE(w.rt.service<AudioSystem>().loadMixer("Audio/AudioMixer")->getFloat("BGM", db));
     EXPECT_FLOAT_EQ(db, -25);

@@ -2,6 +2,7 @@
 // and their pages, the mask over a serving succubus and its removal after the payment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct Floor : testsupport::ShopWorld {
     for (int p = 0; p < 5; ++p) out.push_back(tab(p) && tab(p)->activeSelf());
     return out;
   }
+  // The pages whose tab is drawn in full colour (the others are dimmed).
+  std::vector<int> selectedTabs() {
+    std::vector<int> out;
+    for (int p = 0; p < 5; ++p)
+      if (tab(p) && tab(p)->getComponent<eng::Image>()->color == eng::Color::white())
+        out.push_back(p);
+    return out;
+  }
   std::vector<bool> slotsShown() {
     std::vector<bool> out;
     for (auto& slot : roster().slots()) out.push_back(slot->object()->activeSelf());
@@ -76,21 +85,30 @@ TEST(RosterPages, TabsAndPagesFollowAttributeAndSkills) {
     std::vector<Looks> succubi;
     std::vector<bool> tabs;                // none, fire, wind, water, other
     std::vector<std::vector<bool>> pages;  // per page: which slots show (visible tabs only)
+    int opens;                             // the page the floor opens on
   };
   const Case cases[] = {
-      {"nobody has joined", {}, {false, false, false, false, false}, {{}, {}, {}, {}, {}}},
+      {"nobody has joined", {}, {false, false, false, false, false}, {{}, {}, {}, {}, {}}, 0},
       {"wind without skills: other page only, wind tab shown",
        {{2, 0}},
        {false, false, true, false, true},
-       {{false}, {}, {false}, {}, {true}}},
+       {{false}, {}, {false}, {}, {true}},
+       4},
       {"all with skills: other page only",
        {{4, 3}},
        {false, false, false, false, true},
-       {{false}, {}, {}, {}, {true}}},
+       {{false}, {}, {}, {}, {true}},
+       4},
       {"none, fire, and a negative skill limit on no page",
        {{0, 3}, {1, 3}, {1, -1}},
        {true, true, false, false, true},
-       {{true, false, false}, {false, true, false}, {}, {}, {false, false, false}}},
+       {{true, false, false}, {false, true, false}, {}, {}, {false, false, false}},
+       0},
+      {"fire and water only: the fire page opens",
+       {{1, 3}, {3, 3}},
+       {false, true, false, true, true},
+       {{false, false}, {true, false}, {}, {false, true}, {false, false}},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,9 +116,9 @@ TEST(RosterPages, TabsAndPagesFollowAttributeAndSkills) {
     f.enterWith(c.succubi);
     ASSERT_EQ(f.roster().slots().size(), c.succubi.size());
     EXPECT_EQ(f.tabsShown(), c.tabs);
-    EXPECT_EQ(f.roster().page(), 0);
+    EXPECT_EQ(f.roster().page(), c.opens);
     if (!c.succubi.empty()) {
-      EXPECT_EQ(f.slotsShown(), c.pages[0]) << "page 0 after the floor opens";
+      EXPECT_EQ(f.slotsShown(), c.pages[c.opens]) << "the page the floor opens on";
     }
     for (int page = 0; page < 5; ++page) {
       if (!c.tabs[page]) continue;
@@ -108,8 +126,21 @@ TEST(RosterPages, TabsAndPagesFollowAttributeAndSkills) {
       f.frames(1);
       EXPECT_EQ(f.roster().page(), page);
       EXPECT_EQ(f.slotsShown(), c.pages[page]) << "page " << page;
+      EXPECT_EQ(f.selectedTabs(), std::vector<int>{page}) << "only the open page's tab is lit";
     }
   }
+}
+
+TEST(RosterPages, TheFirstStageOpensOnThePageOfItsSuccubiWithItsTabLit) {
+  Floor f;
+  f.enter({.stage = 2, .braves = std::vector<int>{}});
+  f.frames();
+  ASSERT_FALSE(f.roster().slots().empty());
+  EXPECT_FALSE(f.tabsShown()[0]) << "nobody on the first stage lacks an attribute";
+  EXPECT_EQ(f.roster().page(), 1) << "the fire page, the first tab shown";
+  const std::vector<bool> shown = f.slotsShown();
+  EXPECT_NE(std::count(shown.begin(), shown.end(), true), 0) << "five empty frames";
+  EXPECT_EQ(f.selectedTabs(), std::vector<int>{1});
 }
 
 TEST(RosterSlots, EachSlotShowsItsSuccubusIconOrStaysBlankWithOneLine) {
@@ -176,7 +207,8 @@ TEST(RosterMask, AServingSuccubusStaysMaskedUntilHerCustomerPays) {
   f.seconds(1.5);
   f.tap(f.customerAt(first)->object()->find("RecoveryIcon"));
   f.seconds(1.6);
-  EXPECT_EQ(f.ctrl()->tables()[first].picture->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[first].picture->sprite,
+            ImageListData::instance()->tableStateList[0]);
   EXPECT_FALSE(maskShown(slot));
   EXPECT_TRUE(draggable(slot));
   f.drag(slot, f.dropSlot(second));

@@ -63,7 +63,8 @@ TEST(ServiceDrop, EqualStaminaIsEnoughAndIsChargedOneSecondLater) {
   f.serve(1, table);
   EXPECT_FALSE(f.drop(table)->canSlotSet);
   EXPECT_TRUE(f.adBonus()->isClosed);
-  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[1]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite,
+            ImageListData::instance()->tableStateList[1]);
   f.seconds(0.8);
   EXPECT_EQ(f.player().stamina_now, 5);
   f.seconds(0.3);
@@ -89,7 +90,8 @@ TEST(ServiceDrop, ShortStaminaOpensTheAdBonusDialogAndLeavesTheTableWaiting) {
   DropSlot* drop = f.drop(table);
   EXPECT_TRUE(drop->canSlotSet);
   EXPECT_TRUE(imageEnabled(f.dropSlot(table)->find("HeadImage")));
-  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite, ImageListData::instance()->tableStateList[0]);
+  EXPECT_EQ(f.ctrl()->tables()[table].picture->sprite,
+            ImageListData::instance()->tableStateList[0]);
   eng::Object* slot = f.rosterSlot(1);
   EXPECT_FALSE(imageEnabled(slot->find("mask")));
   f.seconds(1.5);
@@ -323,3 +325,57 @@ TEST(ServiceDrop, LeavingBeforeTheChargeStillChargesOnceAndTheServiceGoesOn) {
 }
 
 }  // namespace
+
+TEST(ServiceDrag, TwoFingersOnOneSuccubusServeOneTableAndLeaveNoIcon) {
+  struct Case {
+    const char* what;
+    bool secondStartsAfterFirstDrop;  // else both drag at once and lift together
+  };
+  for (const Case c : {Case{"both drag at once", false}, Case{"one after the other", true}}) {
+    SCOPED_TRACE(c.what);
+    Floor f;
+    setUp(f, 10, 1);
+    const int a = f.waitSeated();
+    const int b = f.waitSeated({a});
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    f.showPageOf(1);
+    eng::Object* slot = f.rosterSlot(1);
+    const eng::Vec2 from = Floor::centre(*slot);
+    const eng::Vec2 toA = Floor::centre(*f.dropTarget(a)), toB = Floor::centre(*f.dropTarget(b));
+    auto& events = f.w.rt.service<eng::EventSystem>();
+    auto along = [](eng::Vec2 p, eng::Vec2 q, float t) {
+      return eng::Vec2{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+    };
+
+    events.pointerDown(from, 0);
+    events.pointerDown(from, 1);
+    f.frames();
+    for (int i = 1; i <= 10; ++i) {
+      events.pointerMove(along(from, toA, float(i) / 10), 0);
+      if (!c.secondStartsAfterFirstDrop) events.pointerMove(along(from, toB, float(i) / 10), 1);
+      f.frames();
+    }
+    if (!c.secondStartsAfterFirstDrop) {
+      events.pointerUp(toA, 0);
+      events.pointerUp(toB, 1);
+    } else {
+      events.pointerUp(toA, 0);
+      f.frames();
+      for (int i = 1; i <= 10; ++i) {
+        events.pointerMove(along(from, toB, float(i) / 10), 1);
+        f.frames();
+      }
+      events.pointerUp(toB, 1);
+    }
+    f.frames();
+
+    EXPECT_EQ(f.ctrl()->tables()[std::size_t(a)].server, &f.succubus(1));
+    EXPECT_EQ(f.ctrl()->tables()[std::size_t(b)].server, nullptr);
+    EXPECT_FALSE(f.drop(a)->canSlotSet);
+    EXPECT_TRUE(f.drop(b)->canSlotSet) << "the other table still waits";
+    EXPECT_EQ(slot->find("IconObject"), nullptr) << "no drag icon left on screen";
+    f.seconds(1.2);
+    EXPECT_EQ(f.player().stamina_now, 9) << "one service charged";
+  }
+}

@@ -166,6 +166,57 @@ TEST(ShopDialogsNewSuccubus, EntryEffectAndAClosePastHalfASecond) {
   EXPECT_FALSE(shop.named("MaskWindow")->activeSelf());
 }
 
+TEST(ShopDialogsNewSuccubus, ADoublePressClosesOnceAndTheNextNewcomerWaitsForHerOwnClose) {
+  testsupport::ShopWorld shop;
+  shop.enter({.stage = 4,
+              .braves = std::vector<int>{1},
+              .succubi = std::vector<int>{1, 2},
+              .announceSuccubi = true});
+  auto* dialog = shop.at(kSuccubus)->getComponent<NewSuccubusDialog>();
+  const std::string close = std::string(kSuccubus) + "/Stage/CloseButton";
+  shop.seconds(1.5);
+  ASSERT_FALSE(dialog->isClosed);
+  const std::string first = dialog->succubusName->text;
+
+  // Two presses three frames apart, as a quick double tap lands.
+  shop.tap(close);
+  shop.frames(2);
+  shop.tap(close);
+  shop.frames();
+  // The first closes 0.5 s later and the second newcomer's dialog opens; for the next two
+  // seconds it stays open and holds the floor.
+  for (int frame = 0; frame < 150; ++frame) {
+    shop.frames();
+    if (dialog->succubusName->text == first) continue;
+    ASSERT_FALSE(dialog->isClosed) << "frame " << frame << " after the double press";
+    ASSERT_TRUE(shop.ctrl()->arrivalsHeld());
+    ASSERT_TRUE(shop.named("MaskWindow")->activeSelf());
+  }
+  ASSERT_NE(dialog->succubusName->text, first) << "the second newcomer is announced";
+  EXPECT_EQ(shop.customerCount(), 0) << "nobody came in under the dialog";
+
+  shop.tap(close);
+  shop.seconds(0.6);
+  EXPECT_TRUE(dialog->isClosed);
+  EXPECT_FALSE(shop.ctrl()->arrivalsHeld());
+}
+
+TEST(ShopDialogsNewSuccubus, HerHeadingStaysClearOfTheStatusBarsTexts) {
+  Quiet shop;
+  shop.succubus()->initialization(UserData::instance()->succubus[0]);
+  shop.seconds(1.5);  // grown in
+  eng::Vec2 lo, hi;
+  shop.at(std::string(kSuccubus) + "/Stage/Caption")->worldRect(lo, hi);
+  for (const char* name : {"MoneyText", "MoneylimitText", "StaminaNameText", "UpToStaminaRecovery",
+                           "MoneyCaption", "TargetCaption", "StaminaCaption"}) {
+    SCOPED_TRACE(name);
+    eng::Vec2 bLo, bHi;
+    shop.at(std::string("MainCanvas/TopField/StatusBar/") + name)->worldRect(bLo, bHi);
+    EXPECT_FALSE(lo.x < bHi.x && bLo.x < hi.x && lo.y < bHi.y && bLo.y < hi.y)
+        << "the heading " << lo.y << ".." << hi.y << " meets it at " << bLo.y << ".." << bHi.y;
+  }
+}
+
 // ------------------------------------------------------------------ tutorial
 
 TEST(ShopDialogsTutorial, PagesForwardAndBackAndClosesOnTheLastPage) {

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* kChairs = "MainCanvas/MainCtrl/MainField/ChairList";
-constexpr const char* kCustomers = "MainCanvas/MainCtrl/MainField/Customer";
 
 struct Floor : testsupport::ShopWorld {
   // The customers on the floor (active clones under the container).

@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/navigation/MenuSidebar.h"
+#include "game/service/DropSlot.h"
 #include "game/shop/MainGameCtrl.h"
+#include "game/shop/NewAdventurerDialog.h"
 #include "tests/support/ShopWorld.h"
 
 namespace {
@@ -55,11 +57,15 @@ TEST(SideMenuSlide, IconsStartTwoHundredthsApartAndTheTabUnlocksAfterTheLastStar
   }
   EXPECT_NEAR(unlocked, 0.10, 0.003);
 
+  auto* tabImage = shop.tab()->object()->getComponent<eng::Image>();
+  EXPECT_EQ(tabImage->sprite, "Sprites/UI/SideTabOpen") << "its arrow turns back to the edge";
+
   // The second press slides them back.
   shop.tap(std::string(kMenu) + "/Tab");
   shop.seconds(0.5);
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(shop.icon(i)->localPosition().x, 120) << kIcons[i];
   EXPECT_TRUE(shop.tab()->interactable);
+  EXPECT_EQ(tabImage->sprite, "Sprites/UI/SideTab");
 }
 
 TEST(SideMenuMoves, EachIconOpensItsScreenOverTheFloor) {
@@ -109,6 +115,51 @@ TEST(SideMenuMoves, RefusedWhileADialogHoldsTheFloor) {
   EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game"));
   EXPECT_TRUE(shop.at(testsupport::ShopWorld::kCtrl)->activeSelf());
   EXPECT_EQ(shop.sidebar()->hoursSaveNow, eng::kDateTimeMin);
+}
+
+TEST(SideMenuMoves, AnIconTappedJustBeforeANewcomerArrivesNeverLeavesTheFloorHeld) {
+  // A newcomer's first arrival raises her dialog. Tapped anywhere in the last moments before
+  // it, the icon's move must not strand that dialog while the floor is switched off.
+  const testsupport::ShopState state{.stage = 2,
+                                     .braves = std::vector<int>{1},
+                                     .succubi = std::vector<int>{1},
+                                     .announceBraves = true};
+  const char* dialog = "MainCanvas/MainCtrl/DialogNewCharacter";
+  // When the arrival comes on an untouched floor (frames since the floor loaded).
+  long long arrival = 0;
+  {
+    Menu shop(state);
+    auto* d = shop.at(dialog)->getComponent<NewAdventurerDialog>();
+    for (long long f = 0; f < 600 && d->isClosed; ++f) shop.frames();
+    ASSERT_FALSE(d->isClosed);
+    arrival = shop.w.rt.time().frameCount;
+  }
+  for (int before : {2, 5, 12, 20, 30, 40, 42, 45, 50}) {  // frames before the arrival
+    SCOPED_TRACE(std::to_string(before) + " frames before the arrival");
+    Menu shop(state);
+    auto* d = shop.at(dialog)->getComponent<NewAdventurerDialog>();
+    shop.tap(std::string(kMenu) + "/Tab");
+    while (shop.w.rt.time().frameCount < arrival - before) shop.frames();
+    shop.tap(shop.icon(3));  // the picture book; the tap lands a frame later
+    shop.seconds(1.5);
+    ASSERT_THAT(shop.sceneNames(), ElementsAre("main_game", "picture_book"));
+    shop.tap("MenuCanvas_picture_book/BackButton");
+    shop.seconds(1);
+
+    // Back on the floor the newcomer comes (if she has not yet), and her dialog closes.
+    for (int f = 0; f < 600 && d->isClosed; ++f) shop.frames();
+    ASSERT_FALSE(d->isClosed) << "the newcomer's dialog opens";
+    shop.seconds(1.5);
+    shop.tap(std::string(dialog) + "/Panel/CloseButton");
+    shop.seconds(0.5);
+    EXPECT_TRUE(d->isClosed);
+    EXPECT_FALSE(shop.named("MaskWindow")->activeSelf());
+    EXPECT_FALSE(shop.ctrl()->arrivalsHeld());
+    const int table = shop.waitSeated();
+    ASSERT_GE(table, 0) << "guests come";
+    shop.serve(1, table);
+    EXPECT_FALSE(shop.drop(table)->canSlotSet) << "a drop serves";
+  }
 }
 
 TEST(SideMenuMoves, NothingMovesWhileAnotherScreenIsOpen) {

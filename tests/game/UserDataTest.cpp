@@ -1,6 +1,10 @@
 // The game-state store: first run, later runs, single-table saves, bad saved rows, background time.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +13,8 @@
 #include "game/data/MasterData.h"
 #include "game/data/RecordPrefs.h"
 #include "game/data/UserData.h"
+#include "tests/support/DiskFull.h"
+#include "tests/support/TempDir.h"
 
 using namespace eng;
 
@@ -174,6 +180,191 @@ TEST_F(UserDataFixture, BackgroundTimeCountsWholeSeconds) {
   clock.advance(5);
   rt->step(1.0f / 60);
   EXPECT_EQ(u->timeInGround, 126) << "kept until the next return";
+}
+
+// Only an empty store is a new game. Whatever has become of the first Player row, a store with
+// rows is loaded: the rest of the save survives and nothing is written over it.
+TEST_F(UserDataFixture, AnyStoredRowMeansTheSaveIsLoaded) {
+  struct Case {
+    const char* what;
+    void (*spoil)(PrefsStore&);
+    bool warns;
+  };
+  const Case cases[] = {
+      {"empty text", [](PrefsStore& p) { p.setString("0PLAYER", ""); }, true},
+      {"an integer", [](PrefsStore& p) { p.setInt("0PLAYER", 5); }, true},
+      {"a number beyond the double range",
+       [](PrefsStore& p) { p.setString("0PLAYER", R"({"money":1e400})"); }, true},
+      {"missing", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs = PrefsStore::openMemory();
+    if (c.spoil) {
+      UserData* u = start();
+      u->succubus[4].level_now = 8;
+      u->setSaveSuccubus();
+      c.spoil(*prefs);
+    } else {
+      // A save of which only the succubi were ever written.
+      prefs->setString("4SUCCUBUS", R"({"id":5,"level_now":8})");
+    }
+    const auto stored = prefs->size();
+    testing::internal::CaptureStderr();
+    UserData* u = start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(u->succubus[4].level_now, 8) << "the rest of the save survives";
+    EXPECT_EQ(u->player[0].stamina_magnification, -1) << "the authored Player row";
+    EXPECT_EQ(prefs->size(), stored) << "nothing is written";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.warns ? 1 : 0) << err;
+    if (c.warns) {
+      EXPECT_NE(err.find("0PLAYER"), std::string::npos) << err;
+    }
+  }
+}
+
+// Stored numbers come in clamped to ranges in which no sum, id - 1 or payment can overflow;
+// one warning names each.
+TEST_F(UserDataFixture, OutOfRangeStoredNumbersAreClampedAsTheyAreRead) {
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  start();
+  struct Case {
+    const char* key;
+    std::string row;
+    std::int32_t MasterData::Param::*field;
+    std::int32_t expected;
+  };
+  const Case ints[] = {
+      {"0PLAYER", R"({"money":2147483647})", &MasterData::Param::money, 2'000'000'000},
+      {"1BRAVE", R"({"money":2147483647})", &MasterData::Param::money, 1'000'000},
+      {"2BRAVE", R"({"money":-2147483648})", &MasterData::Param::money, -1'000'000},
+      {"3SUCCUBUS", R"({"id":-2147483648})", &MasterData::Param::id, -1'000'000'000},
+      {"4SUCCUBUS", R"({"stamina_limit":2147483647})", &MasterData::Param::stamina_limit,
+       1'000'000'000},
+      {"0BONUS", R"({"attribute":2147483647})", &MasterData::Param::attribute, 1'000'000'000},
+      {"1LVDESIGN", R"({"number1":-2147483648})", &MasterData::Param::number1, -1'000'000'000},
+      {"5SUCCUBUS", R"({"skll_id1":2147483647})", &MasterData::Param::skll_id1, 1'000'000'000},
+  };
+  for (const Case& c : ints) prefs->setString(c.key, c.row);
+  prefs->setString("6SUCCUBUS", R"({"money_magnification":3e38,"number3":-3e38})");
+  prefs->setString("7SUCCUBUS", R"({"money_magnification":1.5,"number3":51,"level_now":12})");
+  testing::internal::CaptureStderr();
+  UserData* u = start();
+  const std::string err = testing::internal::GetCapturedStderr();
+  const auto rowOf = [u](std::string_view key) -> MasterData::Param& {
+    const std::size_t n = std::stoul(std::string(key));
+    if (key.ends_with("PLAYER")) return u->player[n];
+    if (key.ends_with("BRAVE")) return u->brave[n];
+    if (key.ends_with("BONUS")) return u->bonus[n];
+    if (key.ends_with("LVDESIGN")) return u->lvDesign[n];
+    return u->succubus[n];
+  };
+  for (const Case& c : ints) {
+    EXPECT_EQ(rowOf(c.key).*c.field, c.expected) << c.key << " " << c.row;
+    EXPECT_NE(err.find(std::string("saved record ") + c.key), std::string::npos) << c.key;
+    EXPECT_NE(rowOf(c.key).*c.field, kMax);
+    EXPECT_NE(rowOf(c.key).*c.field, kMin);
+  }
+  EXPECT_EQ(u->succubus[6].money_magnification, 100.f);
+  EXPECT_EQ(u->succubus[6].number3, -1e9f);
+  EXPECT_EQ(u->succubus[7].money_magnification, 1.5f) << "values in range are kept";
+  EXPECT_EQ(u->succubus[7].number3, 51.f);
+  EXPECT_EQ(u->succubus[7].level_now, 12);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 10) << err;
+}
+
+// A disk that fills mid-game costs no save and stops nothing: the state stays in memory, the
+// store says it is failing, and the next save that can be written writes every table left
+// unwritten, in one transaction.
+TEST_F(UserDataFixture, AFullDiskKeepsTheGameAndTheNextSaveCatchesUp) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite3";
+  prefs = PrefsStore::openFile(file);
+  UserData* u = start();
+  u->player[0].money = 100;
+  u->setSavePlayer();
+  std::string err;
+  {
+    testsupport::DiskFull full;
+    testing::internal::CaptureStderr();
+    u->player[0].money = 250;
+    EXPECT_NO_THROW(u->setSavePlayer());
+    EXPECT_TRUE(u->saveFailing());
+    u->succubus[1].level_now = 6;
+    EXPECT_NO_THROW(u->setSaveSuccubus());
+    err = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "said once: " << err;
+  EXPECT_NE(err.find("free some space"), std::string::npos) << err;
+  EXPECT_EQ(RecordPrefs::getObject(*prefs, "0PLAYER")->money, 100) << "the last save is intact";
+  EXPECT_TRUE(u->saveFailing());
+
+  u->brave[0].new_opening = true;
+  testing::internal::CaptureStderr();
+  u->setSaveBrave();
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(u->saveFailing());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  prefs = PrefsStore::openFile(file);
+  EXPECT_EQ(RecordPrefs::getObject(*prefs, "0PLAYER")->money, 250);
+  EXPECT_EQ(RecordPrefs::getObject(*prefs, "1SUCCUBUS")->level_now, 6);
+  EXPECT_TRUE(RecordPrefs::getObject(*prefs, "0BRAVE")->new_opening);
+}
+
+// The very first start on a full disk plays on unsaved; the folder it leaves is an empty store,
+// so the next start with room is a new game that saves, not a folder that can never start.
+TEST_F(UserDataFixture, AFirstStartOnAFullDiskLeavesAFolderThatStartsLater) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite3";
+  prefs = PrefsStore::openFile(file);
+  {
+    testsupport::DiskFull full;
+    testing::internal::CaptureStderr();
+    UserData* u = start();
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(u->saveFailing());
+    EXPECT_EQ(u->succubus.size(), 12u) << "the authored tables, in memory";
+  }
+  prefs = PrefsStore::openFile(file);
+  EXPECT_EQ(prefs->size(), 0u);
+  UserData* u = start();
+  EXPECT_FALSE(u->saveFailing());
+  EXPECT_TRUE(prefs->getString("11SUCCUBUS"));
+}
+
+// What one event changes goes in one transaction: when the last table's write fails, the first
+// ones stay as they were, and the next save writes all three.
+TEST_F(UserDataFixture, SeveralTablesAreSavedTogetherOrNotAtAll) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "prefs.sqlite3";
+  prefs = PrefsStore::openFile(file);
+  UserData* u = start();
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  const auto exec = [raw](const char* sql) {
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+  exec(
+      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '0BONUS' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  u->succubus[2].opening = true;
+  u->player[0].stamina_limit = 30;
+  u->bonus[0].opening = true;
+  testing::internal::CaptureStderr();
+  u->save({UserData::DataType::SUCCUBUS, UserData::DataType::PLAYER, UserData::DataType::BONUS});
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(u->saveFailing());
+  EXPECT_FALSE(RecordPrefs::getObject(*prefs, "2SUCCUBUS")->opening);
+  EXPECT_EQ(RecordPrefs::getObject(*prefs, "0PLAYER")->stamina_limit, 0);
+  exec("DROP TRIGGER refuse");
+  sqlite3_close(raw);
+  testing::internal::CaptureStderr();
+  u->setSaveStory();
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(RecordPrefs::getObject(*prefs, "2SUCCUBUS")->opening);
+  EXPECT_EQ(RecordPrefs::getObject(*prefs, "0PLAYER")->stamina_limit, 30);
+  EXPECT_TRUE(RecordPrefs::getObject(*prefs, "0BONUS")->opening);
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ struct Recorder : ComponentT<Recorder>,
   void onDrag(PointerEventData& e) override { add("drag", e); }
 };
 
+struct BackCounter : ComponentT<BackCounter>, IBackHandler {
+  std::vector<std::string>* log = nullptr;
+  bool onBack() override {
+    log->push_back("back");
+    return true;
+  }
+};
+
 struct Pauses : ComponentT<Pauses> {
   std::vector<std::string>* log = nullptr;
   void onApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
@@ -65,6 +73,13 @@ SDL_Event windowEvent(Uint8 what) {
   e.window.event = what;
   return e;
 }
+SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
 SDL_Event appEvent(Uint32 type) {
   SDL_Event e{};
   e.type = type;
@@ -84,6 +99,7 @@ struct InputTest : ::testing::Test, testsupport::EngineWorld {
       canvas->addComponent<Image>();  // the whole canvas is a target
       canvas->addComponent<Recorder>()->log = &log;
       canvas->addComponent<Pauses>()->log = &log;
+      canvas->addComponent<BackCounter>()->log = &log;
     });
     rt.loadSceneAsync("s");
     step();
@@ -181,6 +197,15 @@ TEST_F(InputTest, MinimisingAndTheBackgroundPauseOncePerTransition) {
   EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "pause", "resume"}));
   // Other window events are not input's.
   EXPECT_FALSE(input.handle(windowEvent(SDL_WINDOWEVENT_RESIZED), rt, s));
+}
+
+TEST_F(InputTest, EscapeAndThePhonesBackKeyAreTheBackKeyOncePerPress) {
+  const auto s = space(540, 960);
+  EXPECT_TRUE(input.handle(key(SDLK_ESCAPE), rt, s));
+  EXPECT_TRUE(input.handle(key(SDLK_ESCAPE, true), rt, s)) << "held: no second press";
+  EXPECT_TRUE(input.handle(key(SDLK_AC_BACK), rt, s));
+  EXPECT_FALSE(input.handle(key(SDLK_a), rt, s)) << "other keys are not input's";
+  EXPECT_EQ(log, (std::vector<std::string>{"back", "back"}));
 }
 
 }  // namespace

@@ -443,6 +443,31 @@ TEST_F(RenderLabelTest, TypewriterOutlineRichTextAndForcedBreaks) {
   EXPECT_GT(rowsWithInk(render()), one * 3 / 2);
 }
 
+TEST_F(RenderLabelTest, ThousandsCommasAreNarrowerThanDigits) {
+  label->alignment = TextAlign::MiddleLeft;
+  label->wrap = false;
+  // The width of the ink of a text on the board.
+  const auto inkWidth = [&](const char* text) {
+    label->text = text;
+    const Pixels p = render();
+    int first = -1, last = -1;
+    for (int x = 50; x < 450; ++x)
+      if (p.count(x, 100, x + 1, 400, isDark) > 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return first < 0 ? 0 : last - first + 1;
+  };
+  const double digit = (inkWidth("0000") - inkWidth("00")) / 2.0;
+  const double comma = (inkWidth("1,000,000") - inkWidth("1000000")) / 2.0;
+  EXPECT_GT(comma, 0) << "the comma still takes room";
+  EXPECT_LT(comma, digit * 0.6) << "a digit is " << digit << " px, a comma " << comma;
+  label->text = "1,000";
+  const int withComma = darkInside(render());
+  label->text = "1000";
+  EXPECT_GT(withComma, darkInside(render())) << "and it is drawn";
+}
+
 TEST_F(RenderLabelTest, TextPicturesUnusedForAWhileAreLetGo) {
   label->text = "喫茶";
   sdl::OffscreenTarget target(540, 960);

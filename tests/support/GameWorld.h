@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/net/Reachability.h"
@@ -29,6 +30,8 @@ struct GameWorld {
     // Scene tests never depend on the machine's network: the device is online unless a test
     // takes it offline.
     w.rt.service<eng::Reachability>().setProbe([] { return true; });
+    // Like the headless run, a test is a simulator: its ads are test ads.
+    w.rt.service<eng::ads::AdNetwork>().setSimulator(true);
   }
 
   // The start-up scene loads, then the title in its place.

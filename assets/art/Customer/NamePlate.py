@@ -1,13 +1,14 @@
-"""The name plate above a customer: a dark pill with a gold rim; the game writes the name."""
+"""A customer's name plate on the front of her table: a dark pill with a gold rim; the game
+writes the name."""
 from kit import Doc, P, rrect, rrect_path, sparkle_path
 import ui
 
-SIZE = (330, 64)
+SIZE = (316, 64)
 
 
 def build():
     d = Doc(*SIZE)
-    x, y, w, h = 4, 3, 322, 52
+    x, y, w, h = 4, 3, SIZE[0] - 8, 52
     r = h / 2
     rim = 4
     d.add(rrect(x + 4, y + 6, w - 8, h, r, fill=P["ink"], opacity="0.5", filter=d.blur(3)))

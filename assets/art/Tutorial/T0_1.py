@@ -5,9 +5,9 @@ SIZE = (t.W, t.H)
 
 def picture(d):
     out = [t.hall(d)]
-    # a customer already seated at the left table, waiting to be served
+    # a customer already seated at the left table, waiting to be served; her name on its front
     out.append(t.seated_customer(d, 210, 640, 1.0, "warrior", "wait"))
-    out.append(t.name_plate(d, 210, 420, "見習い戦士Lv.1", 30))
+    out.append(t.name_plate(d, 210, 680, "見習い戦士Lv.1", 30))
     out.append(t.waiting_bubble(d, 318, 470))
     # a newcomer walking from the door down the aisle to the free table on the right
     out.append(t.arrow((450, 400), (440, 700), (600, 640), dashed=True))

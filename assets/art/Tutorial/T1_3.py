@@ -8,8 +8,8 @@ def picture(d):
     out = [t.hall(d)]
     # a wind customer: a fire succubus is the one to send
     out.append(t.seated_customer(d, 300, 470, 0.85, "archer", "wait"))
-    out.append(t.name_plate(d, 300, 262, "森の弓使いLv.1", 30))
-    out.append(t.attr_badge(d, 470, 262, 30, 2))
+    out.append(t.name_plate(d, 300, 510, "森の弓使いLv.1", 30))
+    out.append(t.attr_badge(d, 470, 510, 30, 2))
     out.append(t.bubble(d, 640, 400, 330, 110, (-1, 0)))
     out.append(t.label(640, 392, "風のお客さまには", 30, P["ink"], None, 0))
     out.append(t.label(640, 434, "火の子が好相性！", 30, P["crimson2"], None, 0))

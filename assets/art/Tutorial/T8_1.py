@@ -11,7 +11,7 @@ def picture(d):
     out.append(t.stamina_heart(d, 112, 260, 1.0))
     out.append(t.label(235, 276, "10/1", 50, P["gold4"], P["ink"], 7))
     out.append(t.seated_customer(d, 210, 520, 0.8, "warrior", "sad"))
-    out.append(t.name_plate(d, 210, 354, "斧使いの木こりLv.2", 26))
+    out.append(t.name_plate(d, 210, 560, "斧使いの木こりLv.2", 26))
     out.append(t.caption(210, 668, "スタミナが足りない...", 30, P["cream2"]))
     # the bonus offer: watch a short video
     x, y, w, h = 400, 206, 440, 470

@@ -236,7 +236,7 @@ def clear_board():
 # ---- side menu
 
 
-def side_tab():
+def side_tab(open=False):
     w, h = 120, 180
     d = Doc(w, h)
     # a bookmark sticking out of the right screen edge: round on the left, flat against the edge
@@ -251,8 +251,9 @@ def side_tab():
         yy = cy - 22 + i * 22
         d.add(f'<path d="M{cx - 22},{yy} H{cx + 22}" stroke="{INK}" stroke-width="11" stroke-linecap="round"/>'
               f'<path d="M{cx - 22},{yy} H{cx + 22}" stroke="{P["white"]}" stroke-width="6" stroke-linecap="round"/>')
-    # the arrow saying it slides out
-    d.add(f'<path d="M{cx + 12},{cy + 44} L{cx - 12},{cy + 58} L{cx + 12},{cy + 72} Z" fill="{P["gold3"]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
+    # the arrow saying which way the icons slide: out (left) while closed, back (right) while open
+    tip, back = (cx + 12, cx - 12) if open else (cx - 12, cx + 12)
+    d.add(f'<path d="M{back},{cy + 44} L{tip},{cy + 58} L{back},{cy + 72} Z" fill="{P["gold3"]}" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>')
     d.add(f'<path d="{sparkle_path(30, 16, 8)}" fill="{P["white"]}"/>')
     return d.svg()
 

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/FileRead.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -144,7 +144,7 @@ struct CommandForm {
   std::string_view usage;
 };
 
-constexpr std::array<CommandForm, 11> kCommands = {{
+constexpr std::array<CommandForm, 12> kCommands = {{
     {"wait", Kind::Wait, 1, 1, "wait SECONDS"},
     {"frames", Kind::Frames, 1, 1, "frames N"},
     {"tap", Kind::Tap, 1, 1, "tap PATH"},
@@ -155,6 +155,7 @@ constexpr std::array<CommandForm, 11> kCommands = {{
     {"pref", Kind::Pref, 1, 1, "pref KEY"},
     {"screenshot", Kind::Screenshot, 1, 1, "screenshot FILE.png"},
     {"network", Kind::Network, 1, 1, "network online|offline|auto"},
+    {"back", Kind::Back, 0, 0, "back"},
     {"quit", Kind::Quit, 0, 0, "quit"},
 }};
 
@@ -237,16 +238,12 @@ Script Script::parse(std::string_view text, std::string file) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec))
-    throw ScriptSyntaxError(file.string() + ": cannot read the script (it is a directory)");
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    throw ScriptSyntaxError(file.string() + ": cannot read the script (" +
-                            std::generic_category().message(errno ? errno : ENOENT) + ")");
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw ScriptSyntaxError(file.string() + ": cannot read the script (read error)");
-  return parse(text, file.string());
+  // The longest script we have is a few kilobytes; a megabyte is generous.
+  constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+  std::string why;
+  const std::optional<std::string> text = readRegularFile(file, kMaxScriptBytes, why);
+  if (!text) throw ScriptSyntaxError(file.string() + ": cannot read the script (" + why + ")");
+  return parse(*text, file.string());
 }
 
 // ---------------------------------------------------------------- properties
@@ -368,7 +365,7 @@ int ScriptRunner::run(const Script& script) {
   for (const ScriptCommand& c : script.commands) {
     bool quit = false;
     if (!exec(script, c, quit)) return 1;
-    if (quit || stopped_) break;
+    if (quit || stopped_ || rt_.quitRequested()) break;
   }
   out_.flush();
   return 0;
@@ -480,6 +477,9 @@ bool ScriptRunner::exec(const Script& script, const ScriptCommand& c, bool& quit
       return true;
     }
 
+    case Kind::Back:
+      rt_.service<EventSystem>().back();
+      return true;
     case Kind::Quit:
       quit = true;
       return true;

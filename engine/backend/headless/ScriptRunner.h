@@ -12,7 +12,8 @@
 //   pref KEY
 //   screenshot FILE.png
 //   network online|offline|auto  forces the device's reachability; auto reads the machine again
-//   quit
+//   back                         the Back key (Escape), as the window delivers it; no frames
+//   quit                         also stops when the game itself quits
 //
 // PATH: a root object of a loaded scene (kept-alive scene first; of roots sharing a name, the
 // first that has the rest of the path), then child names or #N below it, inactive ones included.
@@ -53,6 +54,7 @@ struct ScriptCommand {
     Pref,
     Screenshot,
     Network,
+    Back,
     Quit
   };
   Kind kind{};

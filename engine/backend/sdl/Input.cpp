@@ -82,6 +82,11 @@ bool Input::handle(const SDL_Event& e, Runtime& rt, const InputSpace& space) {
       }
       return true;
     }
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return false;
+      // Escape on a keyboard, Back on a phone; a held key presses once.
+      if (!e.key.repeat) rt.service<EventSystem>().back();
+      return true;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       setPauseReason(rt, background_, true);

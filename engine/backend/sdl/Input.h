@@ -1,7 +1,7 @@
 #pragma once
 // Window events for the runtime: mouse and touch as pointer events in canvas coordinates
-// (presses on the bars ignored), and pause/resume when the window is minimised or the app
-// goes to the background.
+// (presses on the bars ignored), Escape and a phone's Back key as the Back key, and
+// pause/resume when the window is minimised or the app goes to the background.
 #include <SDL2/SDL_events.h>
 
 #include <map>
@@ -28,7 +28,7 @@ struct InputSpace {
 
 class Input {
  public:
-  // True when the event was a pointer or pause event (handled); false for anything else.
+  // True when the event was a pointer, Back or pause event (handled); false for anything else.
   bool handle(const SDL_Event& e, Runtime& rt, const InputSpace& space);
   bool paused() const { return minimized_ || background_; }
 

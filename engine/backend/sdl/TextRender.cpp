@@ -89,12 +89,23 @@ TextPicture renderLabelText(const Label& label, float scale, float boxWidth, Fon
   auto font = [&](std::size_t i) { return fonts.get(styles[styleOf[i]].px, label.bold, 0); };
   if (!fonts.get(basePx, label.bold, 0)) return out;
   std::vector<int> advance(text.size(), 0);
+  // The font gives its Latin comma a digit's width ("2, 003, 150G"): drawn alone, it takes its
+  // ink and a little room on each side, and inkShift is how far left it is drawn.
+  std::vector<int> inkShift(text.size(), 0);
+  std::vector<bool> narrow(text.size(), false);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == U'\n') continue;
     int minx, maxx, miny, maxy, adv = 0;
     TTF_Font* f = font(i);
-    if (f && TTF_GlyphMetrics32(f, Uint32(text[i]), &minx, &maxx, &miny, &maxy, &adv) == 0)
-      advance[i] = adv;
+    if (!f || TTF_GlyphMetrics32(f, Uint32(text[i]), &minx, &maxx, &miny, &maxy, &adv) != 0)
+      continue;
+    advance[i] = adv;
+    const int room = std::max(1, styles[styleOf[i]].px / 16);
+    if (text[i] == U',' && maxx > minx && maxx - minx + 2 * room < adv) {
+      narrow[i] = true;
+      advance[i] = maxx - minx + 2 * room;
+      inkShift[i] = minx - room;
+    }
   }
 
   // Greedy lines: a line ends at a forced break, or at the last opportunity before the text
@@ -167,8 +178,9 @@ TextPicture renderLabelText(const Label& label, float scale, float boxWidth, Fon
       std::size_t i = l.begin;
       while (i < l.end && i < visible) {
         // One piece: the same style, up to the line's or the typewriter's end.
-        std::size_t j = i;
-        while (j < l.end && j < visible && styleOf[j] == styleOf[i]) ++j;
+        std::size_t j = i + 1;
+        if (!narrow[i])
+          while (j < l.end && j < visible && styleOf[j] == styleOf[i] && !narrow[j]) ++j;
         const Style& st = styles[styleOf[i]];
         const std::string piece = encodeUtf8(std::u32string_view(text).substr(i, j - i));
         TTF_Font* f = fonts.get(st.px, label.bold, pass == 0 ? outline : 0);
@@ -181,7 +193,7 @@ TextPicture renderLabelText(const Label& label, float scale, float boxWidth, Fon
                                     : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb) {
               const int shift = pass == 0 ? outline : 0;
-              compositeOver(pic, argb, penX - shift, y - shift);
+              compositeOver(pic, argb, penX - shift - inkShift[i], y - shift);
               if (argb != s) SDL_FreeSurface(argb);
             }
             SDL_FreeSurface(s);

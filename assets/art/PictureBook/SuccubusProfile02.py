@@ -1,0 +1,2 @@
+import picture_book
+SIZE, build = picture_book.succubus_profile(2)
