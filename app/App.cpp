@@ -30,6 +30,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/FileRead.h"
 #include "engine/res/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -49,11 +50,11 @@ constexpr const char* kFontPathFile = "font-path.txt";
 // costs tens of milliseconds and loads the GL driver). Gone when a start finds a GPU.
 constexpr const char* kCpuRasteriserFile = "cpu-rasteriser.txt";
 
+// The file's first line; empty when it is missing or not a small regular file.
 std::string firstLineOf(const fs::path& file) {
-  std::string line;
-  std::ifstream in(file);
-  std::getline(in, line);
-  return line;
+  std::string why;
+  const std::string text = eng::readRegularFile(file, 4096, why).value_or("");
+  return text.substr(0, text.find('\n'));
 }
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that

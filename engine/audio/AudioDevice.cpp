@@ -133,4 +133,11 @@ std::vector<const NullAudioDevice::VoiceState*> NullAudioDevice::playing() const
   return out;
 }
 
+std::vector<const NullAudioDevice::VoiceState*> NullAudioDevice::started() const {
+  std::vector<const VoiceState*> out;
+  for (const auto& [id, v] : voices_)
+    if (v.starts > 0) out.push_back(&v);
+  return out;
+}
+
 }  // namespace eng

@@ -62,6 +62,8 @@ class NullAudioDevice : public AudioDevice {
   const VoiceState* voice(Voice v) const;
   // Every voice now playing.
   std::vector<const VoiceState*> playing() const;
+  // Every voice ever started, ended ones included.
+  std::vector<const VoiceState*> started() const;
   bool paused() const { return paused_; }
   int loads() const { return loads_; }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/res/FileRead.h"
+
 namespace eng::sdl {
 
 std::optional<std::filesystem::path> findFontFile(const std::string& family) {
@@ -37,9 +39,9 @@ std::optional<std::filesystem::path> findFontFile(const std::string& family) {
 std::optional<std::filesystem::path> findGameFont(std::string& error,
                                                   const std::filesystem::path& remembered) {
   if (!remembered.empty()) {
-    std::string line;
-    std::ifstream in(remembered);
-    std::getline(in, line);
+    std::string why;
+    const std::string text = readRegularFile(remembered, 4096, why).value_or("");
+    const std::string line = text.substr(0, text.find('\n'));
     std::error_code ec;
     const std::filesystem::path last(line);
     if (!line.empty() && last.is_absolute() && std::filesystem::is_regular_file(last, ec))
