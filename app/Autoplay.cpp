@@ -643,11 +643,6 @@ class Player {
   // icon once the icons have slid in. The screen takes a moment to come up.
   bool goLevelling(eng::Object* floor) {
     if (gameTime() < levellingFrom_ || !levelPick()) return false;
-    // A first-time guest's dialog that opens during the menu's fade is left stuck when the floor
-    // goes off: go only once every guest of the stage has been met.
-    if (UserData* data = UserData::instance())
-      for (const MasterData::Param& b : data->brave)
-        if (b.opening && !b.new_opening) return false;
     eng::Object* icon = floor->find("SideMenu/SideIcon/EnhanceIcon");
     if (onScreen(icon) && tap(icon)) {
       levellingFrom_ = gameTime() + kScreenLoadSeconds;

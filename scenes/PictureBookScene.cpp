@@ -183,8 +183,7 @@ void buildPictureBookScene(eng::Scene& s) {
   eng::Object* viewer = image(root, pb::kPictureViewer, "", kCanvasSize)->object();
   auto* viewerTap = viewer->addComponent<eng::Button>();
   viewerTap->onClick.add(succubus, &CharProfile::cgButtonClose);
-  button(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0)
       ->onClick.add(succubus, &CharProfile::cgButtonClose);
   viewer->setActive(false);
 

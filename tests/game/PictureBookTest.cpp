@@ -425,4 +425,34 @@ TEST(PictureBookRoundTrip, BackToTheFloorWithItsMusicTheStaminaOfTheTimeAwayAndT
   EXPECT_NE(f.w.rt.sceneByName("picture_book"), nullptr);
 }
 
+TEST(PictureBookBackKey, StepsBackOneScreenAtATimeToTheFloor) {
+  Book f({.stage = 10}, [] { Book::succubus(2).level_now = 20; });
+  auto back = [&] {
+    f.w.rt.service<eng::EventSystem>().back();
+    f.frames(2);
+  };
+  f.tap(in("Choice/SuccubusButton"));
+  f.frames(2);
+  f.tap(f.icons()[1]);
+  f.frames(1);
+  f.tap(in("CharProfile/CGButton"));
+  f.frames(1);
+  ASSERT_TRUE(f.shown("PictureViewer"));
+
+  back();
+  EXPECT_FALSE(f.shown("PictureViewer")) << "the picture closes first";
+  EXPECT_TRUE(f.shown("CharProfile"));
+  back();
+  EXPECT_FALSE(f.shown("CharProfile"));
+  EXPECT_TRUE(f.shown("PictureBookList"));
+  back();
+  EXPECT_FALSE(f.shown("PictureBookList"));
+  EXPECT_TRUE(f.shown("Choice"));
+  back();
+  f.frames(3);
+  EXPECT_EQ(f.w.rt.sceneByName("picture_book"), nullptr) << "and then the screen";
+  EXPECT_TRUE(f.at("MainCanvas/MainCtrl")->activeInHierarchy());
+  EXPECT_EQ(f.named("DialogBoxYseNo(Clone)"), nullptr) << "no question on the way";
+}
+
 }  // namespace
