@@ -157,8 +157,7 @@ void buildOptionScene(eng::Scene& s) {
   eng::Label* text = label(content, "Text", kCredits, {820, 1580}, {0, 0}, 34, kInkBrown);
   text->alignment = eng::TextAlign::UpperCenter;
   scroll->content = content;
-  button(sheet, option::kCreditClose, "Sprites/UI/ButtonClose", {110, 110}, {415, 715}, "", 0,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(sheet, option::kCreditClose, "Sprites/UI/ButtonClose", {110, 110}, {415, 715}, "", 0)
       ->onClick.add(ctrl, &OptionCtrl::creditClose);
   credit->setActive(false);
   ctrl->creditPanel = credit;

@@ -187,18 +187,27 @@ void UserData::save(std::initializer_list<DataType> tables) {
   try {
     store().transaction([&] {
       for (DataType t : writing) saveTable(t);
+      if (unsavedLeaveTime_) store().setInt(kLeaveTimeKey, *unsavedLeaveTime_);
     });
   } catch (const eng::PrefsError& e) {
-    if (unsaved_.empty())
+    if (!saveFailing_)
       std::fprintf(stderr,
                    "warning: the game could not be saved (%s); playing on, trying again "
                    "at the next save\n",
                    e.what());
     unsaved_ = std::move(writing);
+    saveFailing_ = true;
     return;
   }
-  if (!unsaved_.empty()) std::fprintf(stderr, "saving works again; nothing was lost\n");
+  if (saveFailing_) std::fprintf(stderr, "saving works again; nothing was lost\n");
+  saveFailing_ = false;
   unsaved_.clear();
+  unsavedLeaveTime_.reset();
+}
+
+void UserData::saveLeaveTime(std::int64_t unixSeconds) {
+  unsavedLeaveTime_ = unixSeconds;
+  save({});
 }
 
 void UserData::setSave() {
@@ -230,12 +239,12 @@ void UserData::onApplicationPause(bool paused) {
     timeInGround = now - backgroundSince_;
   // A phone's system may end the app while it is away: the next start pays that time. Back in
   // the foreground, the resume pays it instead.
-  store().setInt(kLeaveTimeKey, paused ? unixNow() : 0);
+  saveLeaveTime(paused ? unixNow() : 0);
 }
 
 void UserData::onApplicationQuit() {
   // Ended while away: the time counts from the pause.
-  if (!runtime().applicationPaused()) store().setInt(kLeaveTimeKey, unixNow());
+  if (!runtime().applicationPaused()) saveLeaveTime(unixNow());
 }
 
 long long UserData::unixNow() const {
@@ -248,12 +257,13 @@ void UserData::grantTimeAwaySinceLastRun() {
   if (left <= 0) return;
   // A clock set back gives nothing.
   const long long away = std::max<long long>(unixNow() - left, 0);
-  store().transaction([&] {
-    if (away > 0) {
-      secondsAwayAtStart = int(std::min<long long>(away, INT_MAX));
-      playerrow::addStaminaForTimeAway(away);
-      saveTable(DataType::PLAYER);
-    }
-    store().setInt(kLeaveTimeKey, 0);
-  });
+  // The stamina and the forgotten moment go in one transaction, so that it is paid once.
+  unsavedLeaveTime_ = 0;
+  if (away > 0) {
+    secondsAwayAtStart = int(std::min<long long>(away, INT_MAX));
+    playerrow::addStaminaForTimeAway(away);
+    save({DataType::PLAYER});
+  } else {
+    save({});
+  }
 }

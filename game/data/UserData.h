@@ -2,8 +2,10 @@
 // The game-state store: the seven live tables, loaded from the save or, on the very first run,
 // taken from the authored tables and saved whole; written back table by table on request.
 // Also measures the whole seconds the app spent in the background.
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,7 @@ class UserData : public eng::ComponentT<UserData> {
   // A save that cannot be written (the disk is full) does not stop the game: the tables stay
   // in memory, the ones left unwritten are written with the next save that succeeds, and this
   // stays true until then.
-  bool saveFailing() const { return !unsaved_.empty(); }
+  bool saveFailing() const { return saveFailing_; }
 
   void onApplicationPause(bool paused) override;
   void onApplicationQuit() override;
@@ -69,7 +71,12 @@ class UserData : public eng::ComponentT<UserData> {
   void grantTimeAwaySinceLastRun();
   long long unixNow() const;
 
+  // Writes the leave moment with whatever a failed save left unwritten.
+  void saveLeaveTime(std::int64_t unixSeconds);
+
   int backgroundSince_ = 0;
-  // Tables a failed save left unwritten.
+  // Tables, and the leave moment, that a failed save left unwritten.
   std::set<DataType> unsaved_;
+  std::optional<std::int64_t> unsavedLeaveTime_;
+  bool saveFailing_ = false;
 };

@@ -74,6 +74,7 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   std::shared_ptr<eng::AudioMixerGroup> seMixerGroup_;
   std::shared_ptr<eng::AudioMixerGroup> bgmMixerGroup_;
   std::vector<AudioData> clips_;
+  std::vector<AudioData> spare_;  // effects' sources from before the last clear(), to reuse
   std::string nowPlayBgmKey_;
   eng::Ref<eng::AudioSource> bgmSource_;
 };

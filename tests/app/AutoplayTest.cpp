@@ -29,6 +29,7 @@
 #include "game/data/Startup.h"
 #include "tests/support/ChildArgs.h"
 #include "tests/support/ShopWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -590,8 +591,9 @@ class AutoplayProcess {
 TEST(AutoplayTest, TheBinaryRemovesItsTemporarySaveWhenItsReaderGoesOrItIsInterruptedEarly) {
   for (const bool earlyInterrupt : {false, true}) {
     SCOPED_TRACE(earlyInterrupt ? "Ctrl+C at once" : "| head -2");
-    const fs::path base = fs::path(::testing::TempDir()) / "autoplay-binary";
-    fs::remove_all(base);
+    // A folder of its own: other checkouts may run this test at the same moment.
+    const testsupport::TempDir dir;
+    const fs::path base = dir.path();
     fs::create_directories(base / "home");
     fs::create_directories(base / "tmp");
     AutoplayProcess run(base);
@@ -617,7 +619,49 @@ TEST(AutoplayTest, TheBinaryRemovesItsTemporarySaveWhenItsReaderGoesOrItIsInterr
     }
     EXPECT_TRUE(fs::is_empty(base / "tmp")) << "the temporary save was left behind";
     EXPECT_TRUE(fs::is_empty(base / "home"));
-    fs::remove_all(base);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The autoplay spends a succubus's points where they pay most: the roulette while she has
+// nothing better, a money skill before a big bill, a time skill only on a long service.
+TEST(AutoplaySkills, PointsGoWhereTheyPayMost) {
+  struct Case {
+    const char* name;
+    int level, firstSkill, bill, serviceSeconds;
+    bool roulette;  // otherwise her skill
+  };
+  const Case cases[] = {
+      {"only the roulette is open", 1, 1, 100000, 60, true},
+      {"a money skill before a big bill", 10, 3, 100000, 60, false},
+      {"the roulette before a small bill", 10, 3, 1000, 60, true},
+      {"a time skill on a long service", 10, 21, 100000, 300, false},
+      {"no time skill on a short one", 10, 21, 100000, 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ShopWorld world;
+    world.enterWith({.stage = 2, .braves = std::vector<int>{1}, .succubi = std::vector<int>{1}},
+                    [&] {
+                      MasterData::Param& b = world.brave(1);
+                      b.money = c.bill;
+                      b.stamina_now = c.serviceSeconds;
+                      b.cost = 1;
+                      MasterData::Param& s = world.succubus(1);
+                      s.level_now = c.level;
+                      s.skill_now = 3;
+                      s.skll_id1 = c.firstSkill;
+                    });
+    app::AutoplayOptions options;
+    options.timeLimitSeconds = 20;
+    std::ostringstream out;
+    app::runAutoplay(world.w.rt, world.w.clock, out, options);
+    EXPECT_EQ(world.plays("SlotRotation_SE") > 0, c.roulette) << out.str();
+    EXPECT_EQ(world.plays("EFF_SE") > 0, !c.roulette) << out.str();
+    EXPECT_LT(world.succubus(1).skill_now, 3) << "points spent";
   }
 }
 

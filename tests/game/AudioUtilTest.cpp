@@ -326,9 +326,19 @@ TEST_F(AudioUtilTest, ClearForgetsEntriesButTheMusicPlaysOn) {
   EXPECT_EQ(music()->starts, 1);
   EXPECT_TRUE(audio().audioDataList().empty());
 
-  playSE("EFF_SE");  // a fresh source for a known key
-  EXPECT_EQ(sourcesOn("SoundManager"), 3);
+  playSE("EFF_SE");  // the known key plays on its old source again
+  EXPECT_EQ(sourcesOn("SoundManager"), 2);
   ASSERT_EQ(audio().audioDataList().size(), 1u);
+  EXPECT_EQ(dev_->playing().size(), 2u);
+
+  // Cleared again and again, as every story does: the manager keeps one source per sound.
+  for (int i = 0; i < 5; ++i) {
+    audio().clear();
+    playSE("EFF_SE");
+    playSE("OK_SE");
+  }
+  EXPECT_EQ(sourcesOn("SoundManager"), 3);
+  EXPECT_EQ(audio().audioDataList().size(), 2u);
 }
 
 TEST_F(AudioUtilTest, StopSilencesTheFirstEntryOfThatKeyAndType) {

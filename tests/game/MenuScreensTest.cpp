@@ -314,10 +314,16 @@ TEST(OptionScreen, CreditsZoomInOverTheScreenAndClose) {
   }
   EXPECT_THAT(steps, ElementsAre(0.90f, 0.92f, 0.94f, 0.96f, 0.98f, 1.00f));
 
-  // It covers the screen: the back button under it cannot be pressed.
+  // It covers the screen: the back button under it cannot be pressed, and the Back key closes
+  // the credits, not the screen.
   shop.tap("MenuCanvas_option/BackButton");
   shop.seconds(1);
   EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
+  EXPECT_TRUE(shop.w.rt.service<eng::EventSystem>().back());
+  shop.frames();
+  EXPECT_FALSE(credit->activeSelf());
+  EXPECT_THAT(shop.sceneNames(), ElementsAre("main_game", "option"));
+  shop.tap(std::string(kOption) + "/CreditButton");
   shop.tap(std::string(kOption) + "/Credit/Sheet/CloseButton");
   EXPECT_FALSE(credit->activeSelf());
 }

@@ -333,6 +333,25 @@ TEST_F(UserDataFixture, AFirstStartOnAFullDiskLeavesAFolderThatStartsLater) {
   EXPECT_TRUE(prefs->getString("11SUCCUBUS"));
 }
 
+// The moment the app leaves is saved like the tables: a full disk keeps it in memory and the
+// next save that succeeds writes it.
+TEST_F(UserDataFixture, TheLeaveMomentOnAFullDiskIsWrittenWithTheNextSave) {
+  testsupport::TempDir dir;
+  prefs = PrefsStore::openFile(dir.path() / "prefs.sqlite3");
+  UserData* u = start();
+  testing::internal::CaptureStderr();
+  {
+    testsupport::DiskFull full;
+    EXPECT_NO_THROW(u->onApplicationPause(true));
+    EXPECT_TRUE(u->saveFailing());
+  }
+  EXPECT_EQ(prefs->getInt(UserData::kLeaveTimeKey).value_or(0), 0);
+  u->setSavePlayer();
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(u->saveFailing());
+  EXPECT_GT(prefs->getInt(UserData::kLeaveTimeKey).value_or(0), 0);
+}
+
 // What one event changes goes in one transaction: when the last table's write fails, the first
 // ones stay as they were, and the next save writes all three.
 TEST_F(UserDataFixture, SeveralTablesAreSavedTogetherOrNotAtAll) {

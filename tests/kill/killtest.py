@@ -60,7 +60,7 @@ def check_script(tmp):
 
 
 def read_save(folder):
-    """The committed rows, checked: {key: parsed record} (plus Mute), and per-table row counts."""
+    """The committed rows, checked: {key: parsed record}, and per-table row counts."""
     db = os.path.join(folder, SAVE)
     if not os.path.exists(db):
         return {}, {}
@@ -77,9 +77,9 @@ def read_save(folder):
         con.close()
     records, tables = {}, {}
     for key, value, kind in rows:
-        if key == "Mute":
+        if key in ("Mute", "LeaveTime"):
             if kind != "integer":
-                fail(f"Mute is {kind}")
+                fail(f"{key} is {kind}")
             continue
         m = KEY.match(key)
         if not m:
