@@ -172,10 +172,12 @@ def disk_full(binary, runs, rng, tmp):
         # A game in progress: played and killed part-way, the way a player leaves it.
         game = autoplay(binary, folder, run + 1)
         time.sleep(rng.uniform(0.5, 1.5))
+        finished = game.poll() is not None
         game.send_signal(signal.SIGKILL)
         game.wait()
         before, _ = read_save(folder)
-        if not before:
+        # A game played to its end before the kill leaves nothing for a full disk to stop.
+        if not before or finished:
             continue
         # The disk is full now: no file may grow past 64 KB (the save is several times that;
         # SQLite's shared-memory index, 32 KB, still fits, as it does once the save exists).
