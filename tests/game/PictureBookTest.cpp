@@ -250,9 +250,11 @@ TEST(PictureBookProfile, TheButtonsAreFadedBelowTheirLevel) {
     EXPECT_EQ(f.shown("PictureViewer"), c.level >= 20);
     if (c.level >= 20) {
       EXPECT_EQ(f.sprite(f.part("PictureViewer")), "Sprites/PictureBook/Picture02");
-      f.tap(in("PictureViewer/CloseButton"));
+      // The Back key closes the picture, and only the picture.
+      f.w.rt.service<eng::EventSystem>().back();
       f.frames(1);
       EXPECT_FALSE(f.shown("PictureViewer"));
+      EXPECT_TRUE(f.shown("CharProfile"));
     }
     f.tap(in("CharProfile/RecollectionButton2"));
     f.frames(3);

@@ -60,8 +60,10 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 
 // The pixels a shape between min and max may touch: one more each side for filtering.
 SDL_Rect enclosing(float x0, float y0, float x1, float y1) {
-  const int l = int(std::floor(x0)) - 1, t = int(std::floor(y0)) - 1;
-  const int r = int(std::ceil(x1)) + 1, b = int(std::ceil(y1)) + 1;
+  // Held to a range where the sums cannot overflow: a shape that far out is off the output.
+  const auto px = [](float v) { return !(v > -1e8f) ? -100000000 : v > 1e8f ? 100000000 : int(v); };
+  const int l = px(std::floor(x0)) - 1, t = px(std::floor(y0)) - 1;
+  const int r = px(std::ceil(x1)) + 1, b = px(std::ceil(y1)) + 1;
   return {l, t, r - l, b - t};
 }
 
