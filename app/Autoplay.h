@@ -2,8 +2,10 @@
 // The autoplay: the game plays itself the way a sensible player would, through pointer events at
 // the objects' screen positions only, on the fake clock, until a stage opens (the last one by
 // default). It reads stories, pages through tutorials, closes dialogs, serves seated customers
-// with the best-paying free succubus it has the stamina for, collects the payments and taps the
-// register now and then; and, once the game's tutorial has shown the enhancement screen (stage 4),
+// with the best-paying free succubus it has the stamina for, collects the payments, spends a
+// serving succubus's skill points on the entry worth most per point at her table (the roulette,
+// a money skill before a big bill, a time skill on a long service) and taps the register now and
+// then; and, once the game's tutorial has shown the enhancement screen (stage 4),
 // where a level pays for itself soon enough it goes there and buys it (app/AutoplayLevelling.h),
 // reading her recollection when one opens.
 //
