@@ -161,9 +161,9 @@ MasterData::Param* EnhancementCtrl::saveMoneyAndLv() {
   r->money_magnification = row.number3;
   r->stamina_magnification = row.number4;
   p->money -= r->exp_now;
-  // Gold first: a crash between the two saves must never leave a level that was not paid for.
-  data->setSavePlayer();
-  data->setSaveSuccubus();
+  // The price and the level in one transaction: a kill can leave neither a level that was not
+  // paid for nor gold paid for a level that was lost.
+  data->save({UserData::DataType::PLAYER, UserData::DataType::SUCCUBUS});
   return r;
 }
 

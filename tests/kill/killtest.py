@@ -97,12 +97,30 @@ def read_save(folder):
     return records, {t: len(i) for t, i in tables.items()}
 
 
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "master")
+
+
+def authored(table):
+    with open(os.path.join(ASSETS, table + ".json")) as f:
+        return json.load(f)
+
+
 def progress(records):
-    """(gold, open story rows) of a save; (None, None) before the first commit."""
+    """(wealth, open story rows, levels) of a save; Nones before the first commit. Wealth is the
+    gold plus what the succubi's levels cost: a level-up spends gold, but together they only
+    grow."""
     if "0PLAYER" not in records:
-        return None, None
+        return None, None, None
     opened = sum(1 for k, r in records.items() if k.endswith("STORY") and r["opening"])
-    return records["0PLAYER"]["money"], opened
+    succubi = authored("Succubus")
+    prices = [row.get("number1", 0) for row in authored("LvDesign")]  # the price at level L + 1
+    wealth, levels = records["0PLAYER"]["money"], 0
+    for i, first in enumerate(succubi):
+        level = records.get(f"{i}SUCCUBUS", {}).get("level_now", first.get("level_now", 1))
+        levels += level
+        if level >= 2:
+            wealth += first.get("exp_limit", 0) + sum(prices[1:level - 1])
+    return wealth, opened, levels
 
 
 def restart_reads(binary, folder, script):
@@ -126,7 +144,7 @@ def autoplay(binary, folder, seed, limit_bytes=None):
 def kills(binary, count, rng, tmp):
     folder = os.path.join(tmp, "kill")
     script = check_script(tmp)
-    shape, games, done, best = None, 1, 0, (None, None)
+    shape, games, done, best = None, 1, 0, (None, None, None)
     while done < count:
         game = autoplay(binary, folder, rng.randrange(1 << 30))
         try:
@@ -146,11 +164,11 @@ def kills(binary, count, rng, tmp):
                 shape = shape or tables
                 if tables != shape:
                     fail(f"tables {tables} where a full save has {shape}")
-            gold, opened = progress(records)
-            if best[0] is not None and (gold is None or gold < best[0] or opened < best[1]):
-                fail(f"went back: gold {gold}, {opened} open lines after {best[0]}, {best[1]}")
-            if gold is not None:
-                best = (gold, opened)
+            now = progress(records)
+            if best[0] is not None and (now[0] is None or any(a < b for a, b in zip(now, best))):
+                fail(f"went back: (wealth, open lines, levels) {now} after {best}")
+            if now[0] is not None:
+                best = now
                 row = restart_reads(binary, folder, script)
                 if json.loads(row) != records["0PLAYER"]:
                     fail(f"restart read {row[:80]} for the stored first Player row")
@@ -158,7 +176,7 @@ def kills(binary, count, rng, tmp):
             raise Failure(f"{where}: {e}") from None
         if finished:
             shutil.rmtree(folder)
-            games, best = games + 1, (None, None)
+            games, best = games + 1, (None, None, None)
         else:
             done += 1
             if done % 100 == 0 and done < count:
