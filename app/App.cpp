@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/res/FileRead.h"
 #include "engine/res/Resources.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -41,6 +43,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSaveFile = "prefs.sqlite3";
+// Where the font was found, beside the save: later starts skip the font search.
+constexpr const char* kFontPathFile = "font-path.txt";
+// Names the video driver under which the accelerated renderer turned out to rasterise on the
+// CPU: later starts under it make the software renderer without trying OpenGL first (which
+// costs tens of milliseconds and loads the GL driver). Gone when a start finds a GPU.
+constexpr const char* kCpuRasteriserFile = "cpu-rasteriser.txt";
+
+// The file's first line; empty when it is missing or not a small regular file.
+std::string firstLineOf(const fs::path& file) {
+  std::string why;
+  const std::string text = eng::readRegularFile(file, 4096, why).value_or("");
+  return text.substr(0, text.find('\n'));
+}
 constexpr double kFrameSeconds = 1.0 / 60;
 // A frame longer than this (a stalled machine, a debugger) is passed on as this much, so that
 // game logic never sees one huge jump.
@@ -267,7 +282,7 @@ Platform::Platform(const Options& options, const EnvLookup& env, std::ostream& o
     : folder(options, env, out), store(openSave(folder.path)), resources(assetRoot(env)) {
   if (options.headless) return;
   std::string fontError;
-  const auto font = eng::sdl::findGameFont(fontError);
+  const auto font = eng::sdl::findGameFont(fontError, folder.path / kFontPathFile);
   if (!font) throw std::runtime_error(fontError);
   WindowSettings settings = loadWindowSettings(windowSettingsFile(), err);
   if (options.window) {
@@ -281,7 +296,16 @@ Platform::Platform(const Options& options, const EnvLookup& env, std::ostream& o
   wo.fullscreen = settings.fullscreen;
   try {
     libraries.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    const std::string driver = videoDriver ? videoDriver : "";
+    const fs::path known = folder.path / kCpuRasteriserFile;
+    wo.cpuRasteriser = !driver.empty() && firstLineOf(known) == driver;
     window = std::make_unique<eng::sdl::Window>(wo, &resources, *font, err);
+    std::error_code ec;
+    if (window->cpuRasteriser() && !wo.cpuRasteriser && !driver.empty())
+      std::ofstream(known, std::ios::trunc) << driver << '\n';
+    else if (!window->cpuRasteriser())
+      fs::remove(known, ec);
   } catch (const std::runtime_error& e) {
     throw std::runtime_error(std::string(e.what()) + " (--headless runs without a window)");
   }
@@ -349,7 +373,7 @@ class OffscreenShots {
 
   bool take(eng::Runtime& rt, const fs::path& file, std::string& why) {
     if (!renderer_) {
-      const auto font = eng::sdl::findGameFont(why);
+      const auto font = eng::sdl::findGameFont(why, platform_.folder.path / kFontPathFile);
       if (!font) return false;
       // Drawing needs the libraries but no video; they stay with the platform.
       if (!platform_.libraries) platform_.libraries.emplace(0);

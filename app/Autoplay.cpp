@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/ads/AdBonusDialog.h"
 #include "game/data/CommonFunction.h"
 #include "game/data/PlayerRow.h"
@@ -20,9 +22,12 @@
 #include "game/names/StartupNames.h"
 #include "game/screens/EnhancementCtrl.h"
 #include "game/screens/SuccubusIconData.h"
+#include "game/service/CommonSkills.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterSlot.h"
 #include "game/service/RosterTabs.h"
+#include "game/service/SkillCircle.h"
+#include "game/service/TableBuffs.h"
 #include "game/shop/Customer.h"
 #include "game/shop/MainGameCtrl.h"
 #include "game/shop/NewAdventurerDialog.h"
@@ -383,7 +388,10 @@ class Player {
     if (!ctrl || !ctrl->activeInHierarchy()) return false;
     bool acted = false;
     if (dialogs(ctrl, acted)) return acted || done_;
+    // The circle and the roulette's mask take every tap until they are done.
+    if (skillUnderWay(ctrl, acted)) return acted || done_;
     if (collect(ctrl)) return true;
+    if (useSkill(ctrl)) return true;
     if (serve(ctrl)) return true;
     if (o_.levelUp && goLevelling(floor)) return true;
     if (gameTime() - lastRegister_ >= kRegisterEvery - 1e-9) {
@@ -394,6 +402,130 @@ class Player {
   }
 
   // Presses a payment icon that is up.
+  // --- skills ---
+
+  // The circle is open (choose the planned entry, or go back), its cut-in plays or a roulette
+  // spins (wait).
+  bool skillUnderWay(eng::Object* ctrl, bool& acted) {
+    acted = false;
+    if (eng::Object* slots = ctrl->find("MainField/DropSlot"))
+      for (std::size_t i = 0; i < slots->childCount(); ++i)
+        if (auto* s = slots->child(i)->getComponent<CommonSkills>(); s && s->rouletteShowing())
+          return true;
+    eng::Object* circleObj = ctrl->find("SkillCircle");
+    if (!circleObj || !circleObj->activeInHierarchy()) return false;
+    auto* circle = circleObj->getComponent<SkillCircle>();
+    if (!circle || circle->inSkill() || !circle->settled()) return true;
+    const int entry = plannedEntry_;
+    plannedEntry_ = 0;
+    if (entry > 0 && circle->entryAvailable(entry))
+      acted = tap(circleObj->find("Circle/SkillButton" + std::to_string(entry)));
+    else
+      acted = tap(circleObj->find("BackButton"));
+    return true;
+  }
+
+  // What an entry is worth per skill point at this table: the roulette pays 4 draws in 10 of
+  // her level × 1000; a money skill multiplies the coming bill; the charm makes every bill at
+  // the table favourable; a time skill is worth the bill's share of the seconds it saves.
+  // 0 when it would be wasted here.
+  static double entryValue(const MasterData::Param* skill, const MasterData::Param& her,
+                           const MasterData::Param& guest, const TableBuffs* hub,
+                           double secondsLeft) {
+    if (!skill) return 0.4 * her.level_now * 1000;
+    const double bill = payment(guest, her);
+    const bool moneyBuffed = hub && hub->moneyMagnificationTotal() >= 1;
+    switch (skill->id) {
+      case 1:
+        return moneyBuffed ? 0 : bill * 1 / 2;
+      case 2:
+        return moneyBuffed ? 0 : bill * 2 / 2;
+      case 3:
+        return moneyBuffed ? 0 : bill * 3 / 3;
+      case 10: {
+        if (hub && hub->youColorMe == 4) return 0;
+        MasterData::Param favoured = her;
+        favoured.attribute = 4;
+        return (payment(guest, favoured) - bill) / 3;
+      }
+      case 20:
+      case 21:
+      case 22: {
+        const double saved = skill->id == 20 ? 30 : skill->id == 21 ? 60 : 120;
+        const int cost = skill->id == 22 ? 3 : 2;
+        // Only on a long service: seconds past its end save nothing.
+        if (secondsLeft <= saved || guest.stamina_now <= 0) return 0;
+        return bill * saved / double(guest.stamina_now) / cost;
+      }
+      default:
+        return 0;
+    }
+  }
+
+  // Taps a table in service whose succubus has points for the entry worth most there, and
+  // notes the entry for the circle. She keeps her points for a better skill she lacks points for.
+  bool useSkill(eng::Object* ctrl) {
+    UserData* data = UserData::instance();
+    eng::Object* slots = ctrl->find("MainField/DropSlot");
+    eng::Object* customers = ctrl->find("MainField/Customer");
+    if (!data || !slots || !customers) return false;
+    for (std::size_t i = 0; i < customers->childCount(); ++i) {
+      eng::Object* c = customers->child(i);
+      if (c->destroyQueued() || !c->activeSelf()) continue;
+      auto* guest = c->getComponent<Customer>();
+      if (!guest || !guest->customerParam || guest->paymentFlag || guest->tableNum < 0 ||
+          std::size_t(guest->tableNum) >= slots->childCount())
+        continue;
+      eng::Object* slot = slots->child(std::size_t(guest->tableNum));
+      auto* drop = slot->getComponent<DropSlot>();
+      if (!drop || drop->canSlotSet || !drop->succubusParam || !slot->activeInHierarchy()) continue;
+      const MasterData::Param& her = *drop->succubusParam;
+      if (her.skill_limit == 0 || her.skill_now <= 0 || her.skll_id1 == 0) continue;
+      eng::Object* bill = c->find("RecoveryIcon");
+      if (bill && bill->activeSelf()) continue;  // the service is over: the bill comes first
+      const double left = secondsLeft(*c, *guest->customerParam);
+
+      struct Entry {
+        int number, level, cost;
+        const MasterData::Param* skill;
+      };
+      auto row = [&](int id) -> const MasterData::Param* {
+        return id >= 1 && id <= int(data->skill.size()) ? &data->skill[std::size_t(id - 1)]
+                                                        : nullptr;
+      };
+      const Entry entries[] = {
+          {1, 1, 1, nullptr}, {2, 10, 2, row(her.skll_id1)}, {3, 20, 3, row(her.skll_id2)}};
+      const auto* hub = slot->getComponent<TableBuffs>();
+      int best = 0;
+      double bestValue = 0, waitValue = 0;
+      for (const Entry& e : entries) {
+        if (her.level_now < e.level || (e.number > 1 && !e.skill)) continue;
+        const double value = entryValue(e.skill, her, *guest->customerParam, hub, left);
+        if (her.skill_now < e.cost) {
+          waitValue = std::max(waitValue, value);
+        } else if (value > bestValue) {
+          best = e.number;
+          bestValue = value;
+        }
+      }
+      if (best == 0 || waitValue > bestValue) continue;
+      if (!tap(slot->find("SkillButton"))) continue;
+      plannedEntry_ = best;
+      return true;
+    }
+    return false;
+  }
+
+  // The seconds of service the customer's label shows left ("60 / 42"); its full time before
+  // the countdown shows.
+  static double secondsLeft(eng::Object& customer, const MasterData::Param& guest) {
+    eng::Object* label = customer.find("StaminaText");
+    auto* text = label && label->activeSelf() ? label->getComponent<eng::Label>() : nullptr;
+    const std::size_t slash = text ? text->text.find('/') : std::string::npos;
+    if (slash == std::string::npos) return guest.stamina_now;
+    return std::atof(text->text.c_str() + slash + 1);
+  }
+
   bool collect(eng::Object* ctrl) {
     eng::Object* customers = ctrl->find("MainField/Customer");
     if (!customers) return false;
@@ -511,11 +643,6 @@ class Player {
   // icon once the icons have slid in. The screen takes a moment to come up.
   bool goLevelling(eng::Object* floor) {
     if (gameTime() < levellingFrom_ || !levelPick()) return false;
-    // A first-time guest's dialog that opens during the menu's fade is left stuck when the floor
-    // goes off: go only once every guest of the stage has been met.
-    if (UserData* data = UserData::instance())
-      for (const MasterData::Param& b : data->brave)
-        if (b.opening && !b.new_opening) return false;
     eng::Object* icon = floor->find("SideMenu/SideIcon/EnhanceIcon");
     if (onScreen(icon) && tap(icon)) {
       levellingFrom_ = gameTime() + kScreenLoadSeconds;
@@ -599,6 +726,8 @@ class Player {
   double stallSince_ = 0;
   int lastBusy_ = 0;
   int lastPaying_ = 0;
+  // The circle entry chosen when a table's skill button was tapped.
+  int plannedEntry_ = 0;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 //   stage 1 (id 2): 4:03 game time, total 0:04:16        the next stage opened
 //   stage 2 (id 3): 8:14 game time, total 0:12:31
 //   ...
-//   stage 8 (id 9): 40:18 game time, total 2:19:23
-//   reached stage 9 (id 10): total 2:19:23 game time, 1.4 s wall, 83639 frames
+//   stage 8 (id 9): 37:19 game time, total 2:28:22
+//   reached stage 9 (id 10): total 2:28:22 game time, 1.9 s wall, 89025 frames
 // A stage's time is M:SS (minutes may pass 59), the total H:MM:SS, both game time. A stage the
 // run started in part-way (a resumed save) says "(resumed)" after its time. The "reached" line
 // comes once the floor of the new stage has been entered. Failures:

@@ -4,11 +4,7 @@
 // Window runs need a display: run this under xvfb-run, or the window cases use SDL's offscreen
 // video driver (a real window and renderer with no screen).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,15 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ChildArgs.h"
+#include "bench/Spawn.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path binary() {
-  return fs::read_symlink("/proc/self/exe").parent_path() / "succubus-cafe";
-}
 
 struct Run {
   int exitCode = -1;
@@ -33,26 +25,10 @@ struct Run {
 };
 
 Run spawnGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-  std::vector<std::string> argStore{binary().string()};
-  argStore.insert(argStore.end(), args.begin(), args.end());
-  testsupport::ChildArgs child(std::move(argStore), env);
-
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  Run r;
-  if (posix_spawn(&pid, child.argv()[0], &fa, nullptr, child.argv(), child.envp()) == 0) {
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) == pid) {
-      r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      r.maxRssKiB = usage.ru_maxrss;
-    }
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  return r;
+  std::vector<std::string> argv{bench::sibling("succubus-cafe").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const bench::ChildRun c = bench::spawnChild(std::move(argv), env);
+  return {c.exitCode, c.maxRssKiB};
 }
 
 enum class Mode { Headless, OffscreenWindow, SoftwareWindow, DisplayWindow };

@@ -264,8 +264,8 @@ void buildResult(eng::Object* root, EnhancementCtrl* ctrl) {
     twinkle->play("Twinkle", 0, float(i) / 8.f);
   }
 
-  eng::Button* close = button(frame, enh::kPowerUpCloseButton, "Sprites/UI/ButtonSmall", {360, 130},
-                              {0, -668}, "とじる", 48, ButtonDown::SE::CLOSE_SE);
+  eng::Button* close = closeButton(frame, enh::kPowerUpCloseButton, "Sprites/UI/ButtonSmall",
+                                   {360, 130}, {0, -668}, "とじる", 48);
   // Closed at one of her story levels, the window gives way to her recollection.
   close->onClick.add(result, &PowerUpUIWindow::uiClose);
   close->onClick.add(ctrl, &EnhancementCtrl::adventureReproducing);
@@ -282,8 +282,8 @@ void buildEnhancementScene(eng::Scene& s) {
   buildHeader(root);
   buildDetail(root, ctrl);
   buildGrid(root);
-  eng::Button* back = button(root, enh::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
-                             {-400, -855}, "もどる", 40, ButtonDown::SE::CLOSE_SE);
+  eng::Button* back = closeButton(root, enh::kBackButton, "Sprites/UI/ButtonBack", {220, 110},
+                                  {-400, -855}, "もどる", 40);
   clearOfArrow(back);
   back->onClick.add(ctrl, &EnhancementCtrl::buttonRemoveScene);
   buildSlide(root);

@@ -2,6 +2,8 @@
 // character, so those are made once per character; the rest are shared by every user.
 #include <string>
 
+#include "game/names/MainGameNames.h"
+
 #include "scenes/MainGameParts.h"
 #include "scenes/Widgets.h"
 
@@ -29,6 +31,21 @@ Controller restInOut(const eng::AnimationClip& rest, const eng::AnimationClip& i
       .state(in.name, in)
       .state(out.name, out)
       .build();
+}
+
+// A reel's faces while it spins: the blur and the symbols flicking past, every 0.07 s, until it
+// stops on `last` at `stop`. `phase` starts each reel elsewhere in the strip, so that no two
+// show the same face while they spin.
+eng::Track<std::string> spinningReel(const std::string& path, int phase, float stop,
+                                     const char* last) {
+  static const char* const kFaces[] = {"Sprites/Skill/ReelBlur", "Sprites/Skill/ReelHeart",
+                                       "Sprites/Skill/ReelBlur", "Sprites/Skill/ReelCup",
+                                       "Sprites/Skill/ReelBlur", "Sprites/Skill/ReelBat"};
+  eng::Track<std::string> track{path, {}};
+  int i = phase;
+  for (float t = 0; t < stop; t += 0.07f, ++i) track.keys.push_back({t, kFaces[i % 6]});
+  track.keys.push_back({stop, last});
+  return track;
 }
 
 }  // namespace
@@ -140,14 +157,39 @@ Controller favourController() {
 
 Controller slotGameController() {
   static const Controller c = [] {
-    eng::AnimationClip win = clip("Win", 3.2f);
-    win.localRotationZ.push_back({"", {{0.0f, 0}, {2.6f, -1440}, {3.2f, -1440}}});
-    win.localScale.push_back({"", {{2.6f, {1, 1, 1}}, {2.9f, {1.3f, 1.3f, 1}}, {3.2f, {1, 1, 1}}}});
-    eng::AnimationClip lose = clip("Lose", 3.2f);
-    lose.localRotationZ.push_back({"", {{0.0f, 0}, {2.6f, -1080}, {3.2f, -1080}}});
-    lose.alpha.push_back({"", {{2.6f, 1}, {3.2f, 0.4f}}});
+    // The reels stop one by one; a win lines up three sevens, a loss misses on the last reel.
+    const float stops[3] = {1.9f, 2.45f, 3.0f};
+    auto spin = [&](const char* name, const char* lastReel) {
+      eng::AnimationClip s = clip(name, 3.2f);
+      const char* faces[3] = {"Sprites/Skill/ReelSeven", "Sprites/Skill/ReelSeven", lastReel};
+      for (int r = 0; r < 3; ++r)
+        s.sprite.push_back(spinningReel("Reel" + std::to_string(r + 1), r, stops[r], faces[r]));
+      return s;
+    };
+    // The cabinet jolts as the lever drops, and a loss shakes its head at the end.
+    const eng::Track<float> jolt{"", {{0.0f, 0}, {0.1f, -4}, {0.2f, 3}, {0.3f, -2}, {0.4f, 0}}};
+    eng::AnimationClip win = spin("Win", "Sprites/Skill/ReelSeven");
+    win.localRotationZ.push_back(jolt);
+    win.localScale.push_back(
+        {"", {{3.0f, {1, 1, 1}}, {3.1f, {1.18f, 1.18f, 1}}, {3.2f, {1.08f, 1.08f, 1}}}});
+    win.active.push_back({"WinLight", {{0.0f, false}, {3.0f, true}}});
+    eng::AnimationClip lose = spin("Lose", "Sprites/Skill/ReelHeart");
+    // A loss sags and shakes its head once the last reel has stopped.
+    lose.length = 3.4f;
+    eng::Track<float> shake = jolt;
+    shake.keys.insert(shake.keys.end(),
+                      {{3.0f, 0}, {3.08f, -6}, {3.16f, 5}, {3.24f, -3}, {3.32f, 0}});
+    lose.localRotationZ.push_back(shake);
+    lose.localScale.push_back({"", {{3.0f, {1, 1, 1}}, {3.2f, {0.94f, 0.94f, 1}}}});
+
+    eng::AnimationClip idle = clip("Idle", 0.1f);
+    const char* idleFaces[3] = {"Sprites/Skill/ReelSeven", "Sprites/Skill/ReelHeart",
+                                "Sprites/Skill/ReelCup"};
+    for (int r = 0; r < 3; ++r)
+      idle.sprite.push_back({"Reel" + std::to_string(r + 1), {{0.0f, idleFaces[r]}}});
+    idle.active.push_back({"WinLight", {{0.0f, false}}});
     return eng::AnimatorController::Builder()
-        .state("Idle")
+        .state("Idle", idle)
         .state("Win", win)
         .state("Lose", lose)
         .boolParameter("SlotWin")
@@ -157,6 +199,89 @@ Controller slotGameController() {
         .transition("Idle", "Lose")
         .when("SlotLosing")
         .build();
+  }();
+  return c;
+}
+
+Controller skillCircleController() {
+  static const Controller c = [] {
+    // It swells in over the dimmed floor while it settles to take a choice.
+    eng::AnimationClip open = clip("Open", 0.3f);
+    open.localScale.push_back(
+        {names::main_game::kCircle,
+         {{0.0f, {0.82f, 0.82f, 1}}, {0.18f, {1.04f, 1.04f, 1}}, {0.3f, {1, 1, 1}}}});
+    open.alpha.push_back({"Backdrop", {{0.0f, 0}, {0.2f, 0.72f}}});
+    return eng::AnimatorController::Builder().state("Open", open).build();
+  }();
+  return c;
+}
+
+Controller cutInController() {
+  static const Controller c = [] {
+    eng::AnimationClip in = clip("CutIn", 2.0f);
+    in.alpha.push_back({"Dim", {{0.0f, 0}, {0.15f, 0.7f}, {1.8f, 0.7f}, {2.0f, 0}}});
+    in.localScale.push_back({"CutInBand",
+                             {{0.0f, {1.3f, 0, 1}},
+                              {0.16f, {1, 1.1f, 1}},
+                              {0.24f, {1, 1, 1}},
+                              {1.8f, {1, 1, 1}},
+                              {2.0f, {1.3f, 0, 1}}}});
+    // She sweeps in from the left, slows, and lingers while the name lands.
+    in.anchoredPosition.push_back({names::main_game::kCutInImage,
+                                   {{0.0f, eng::Vec2{-1000, 60}},
+                                    {0.22f, eng::Vec2{-230, 60}},
+                                    {1.8f, eng::Vec2{-170, 60}},
+                                    {2.0f, eng::Vec2{-140, 60}}}});
+    in.alpha.push_back({names::main_game::kCutInImage, {{0.0f, 1}, {1.8f, 1}, {2.0f, 0}}});
+    in.anchoredPosition.push_back({"CutInName",
+                                   {{0.0f, eng::Vec2{1100, -150}},
+                                    {0.2f, eng::Vec2{1100, -150}},
+                                    {0.38f, eng::Vec2{230, -150}},
+                                    {1.8f, eng::Vec2{260, -150}}}});
+    in.alpha.push_back({"CutInName", {{0.0f, 0}, {0.25f, 1}, {1.8f, 1}, {2.0f, 0}}});
+    in.anchoredPosition.push_back({"CutInCaption",
+                                   {{0.0f, eng::Vec2{1100, -60}},
+                                    {0.26f, eng::Vec2{1100, -60}},
+                                    {0.44f, eng::Vec2{260, -60}},
+                                    {1.8f, eng::Vec2{285, -60}}}});
+    in.alpha.push_back({"CutInCaption", {{0.0f, 0}, {0.3f, 1}, {1.8f, 1}, {2.0f, 0}}});
+    // A flash as she lands.
+    in.alpha.push_back({"Flash", {{0.0f, 0}, {0.2f, 0}, {0.26f, 0.9f}, {0.6f, 0}}});
+    in.localScale.push_back({"Flash", {{0.2f, {1, 1, 1}}, {0.6f, {3, 3, 1}}}});
+    return eng::AnimatorController::Builder().state("CutIn", in).build();
+  }();
+  return c;
+}
+
+Controller buffGlowController() {
+  static const Controller c = [] {
+    // A burst as the buff lands, then a slow breathing glow while it lasts.
+    eng::AnimationClip burst = clip("Burst", 0.5f);
+    burst.localScale.push_back(
+        {"", {{0.0f, {0.2f, 0.2f, 1}}, {0.25f, {2.0f, 2.0f, 1}}, {0.5f, {1, 1, 1}}}});
+    burst.alpha.push_back({"", {{0.0f, 1}, {0.5f, 1}}});
+    eng::AnimationClip glow = clip("Glow", 1.6f, true);
+    glow.localScale.push_back(
+        {"", {{0.0f, {1, 1, 1}}, {0.8f, {1.18f, 1.18f, 1}}, {1.6f, {1, 1, 1}}}});
+    glow.alpha.push_back({"", {{0.0f, 1}, {0.8f, 0.6f}, {1.6f, 1}}});
+    return eng::AnimatorController::Builder()
+        .state("Burst", burst)
+        .state("Glow", glow)
+        .transition("Burst", "Glow")
+        .atEnd()
+        .build();
+  }();
+  return c;
+}
+
+Controller slotPayoutController() {
+  static const Controller c = [] {
+    eng::AnimationClip rise = clip("Rise", 1.8f);
+    rise.anchoredPosition.push_back(
+        {"", {{0.0f, eng::Vec2{0, 120}}, {0.35f, eng::Vec2{0, 190}}, {1.8f, eng::Vec2{0, 215}}}});
+    rise.localScale.push_back(
+        {"", {{0.0f, {0.4f, 0.4f, 1}}, {0.3f, {1.15f, 1.15f, 1}}, {0.45f, {1, 1, 1}}}});
+    return eng::AnimatorController::Builder().state("Rise", rise).build();
   }();
   return c;
 }

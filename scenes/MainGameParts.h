@@ -11,7 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
+class MainGameCtrl;
 class ShopFloor;
+class SkillCircle;
 
 namespace scenes::maingame {
 
@@ -93,8 +95,17 @@ FigureTemplates buildFigureTemplates(eng::Scene& s);
 // The customer pattern "CustomerIcon" under `parent`.
 eng::Object* buildCustomerPattern(eng::Object* parent, const FigureTemplates& figures);
 
-// The seven drop slots under "MainField/DropSlot".
-void buildDropSlots(eng::Object* dropSlotList, const FigureTemplates& figures, ShopFloor* floor);
+// The seven drop slots under "MainField/DropSlot", each with its skill parts.
+void buildDropSlots(eng::Object* dropSlotList, const FigureTemplates& figures, ShopFloor* floor,
+                    SkillCircle* circle, eng::Object* slotMask);
+
+// The skill circle "SkillCircle" with its entries and cut-in, under `parent`.
+SkillCircle* buildSkillCircle(eng::Object* parent, MainGameCtrl* shop);
+// The full-screen mask shown while a roulette runs, under `parent`.
+eng::Object* buildSlotMask(eng::Object* parent);
+// A table's skill button, buff icons with their glows and slot machine, on its drop slot.
+void buildTableSkills(eng::Object* slot, int table, ShopFloor* floor, SkillCircle* circle,
+                      eng::Object* slotMask);
 
 // The dialogs of the floor under `parent`, each on its own layer; returns their objects.
 struct Dialogs {
@@ -122,8 +133,17 @@ Controller waitingPulseController();
 Controller magicCircleController();
 // The favourable reaction, floating once its controller is switched on.
 Controller favourController();
-// The roulette: idle until "SlotWin" or "SlotLosing" starts the matching spin.
+// The roulette: idle until "SlotWin" or "SlotLosing" starts the matching spin of its reels
+// "Reel1".."Reel3"; a win lights "WinLight".
 Controller slotGameController();
+// The skill circle swelling in over its backdrop as it opens.
+Controller skillCircleController();
+// The skill cut-in: the dim, the band, her picture sweeping in, the skill's name, a flash.
+Controller cutInController();
+// A buff's glow: a burst, then breathing while it lasts.
+Controller buffGlowController();
+// The roulette's payout rising over the slot machine.
+Controller slotPayoutController();
 // The register's body ("Register", a shake) and top ("RegisterTop", a pop).
 Controller registerBodyController();
 Controller registerTopController();

@@ -252,8 +252,7 @@ void buildMainGameScene(eng::Scene& s) {
   buildRoster(ctrl, roster);
   buildCustomerPattern(ctrl, figures);
   buildClearBoard(ctrl, shop);
-  container(ctrl, names::main_game::kSkillCircle, kCanvasSize);
-  ownLayer(ctrl->find(names::main_game::kSkillCircle), kDialogOrder);
+  SkillCircle* circle = buildSkillCircle(ctrl, shop);
 
   eng::Image* mask =
       panel(ctrl, names::main_game::kMaskWindow, {0.05f, 0.0f, 0.08f, 0.6f}, kCanvasSize);
@@ -265,7 +264,7 @@ void buildMainGameScene(eng::Scene& s) {
   shop->tutorialDialog = dialogs.tutorial->getComponent<TutorialDialog>();
   shop->adBonusDialog = dialogs.advertising->getComponent<AdBonusDialog>();
   shop->adBonusDialog->floor = shop;
-  buildDropSlots(dropSlots, figures, shop);
+  buildDropSlots(dropSlots, figures, shop, circle, buildSlotMask(ctrl));
   for (int i = 0; i < kTableCount; ++i)
     shop->addTable(dropSlots->child(std::size_t(i))->getComponent<DropSlot>(),
                    field->find("ChairList/Chair" + std::to_string(i + 1) + "/Table")
@@ -277,7 +276,8 @@ void buildMainGameScene(eng::Scene& s) {
 
 namespace maingame {
 
-void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor* floor) {
+void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor* floor,
+                    SkillCircle* skillCircle, eng::Object* slotMask) {
   for (int i = 0; i < kTableCount; ++i) {
     eng::Object* slot = container(list, "Table" + std::to_string(i + 1), kTableSize, dropSlotAt(i));
     auto* drop = slot->addComponent<DropSlot>();
@@ -317,26 +317,7 @@ void buildDropSlots(eng::Object* list, const FigureTemplates& figures, ShopFloor
                                 {120, 120}, kSeatFromSlot + eng::Vec2{-150, 190});
     ownLayer(waiting->object(), kOverFloorOrder);
 
-    // The buffs stand on the table's outer edge.
-    eng::Object* boost = container(slot, "Boost", {72, 220}, kTableFromSlot + eng::Vec2{-170, 20});
-    ownLayer(boost, kOverFloorOrder);
-    decor(boost, "UpCoin", "Sprites/Fx/BoostCoin", {72, 72}, {0, 74})->setEnabled(false);
-    decor(boost, "upAttribute", "Sprites/Fx/BoostAttr", {72, 72}, {0, 0})->setEnabled(false);
-    decor(boost, "upTime", "Sprites/Fx/BoostTime", {72, 72}, {0, -74})->setEnabled(false);
-
-    eng::Image* ok = decor(slot, "SkillOk", "Sprites/UI/Sparkle", {72, 72},
-                           kTableFromSlot + eng::Vec2{135, -70});
-    ownLayer(ok->object(), kOverFloorOrder);
-    ok->object()->setActive(false);
-    drop->skillIsUsable = ok->object();
-
-    eng::Object* game = container(slot, "SlotGame", {240, 240}, kSeatFromSlot + eng::Vec2{0, 60});
-    ownLayer(game, kOverFloorOrder);
-    eng::Image* wheel = decor(game, "SlotGameImage", "Sprites/Fx/MagicCircle", {220, 220});
-    wheel->object()->addComponent<eng::Animator>()->controller = slotGameController();
-    eng::Object* payout = container(game, "GetSlotMoneyAnimation", {300, 70}, {0, 140});
-    outlined(payout, "MoneySlotAnimationText", "", {300, 70}, {}, 50, kGold);
-    game->setActive(false);
+    buildTableSkills(slot, i, floor, skillCircle, slotMask);
 
     container(slot, names::main_game::kAnimaSuccubusList)
         ->addComponent<SuccubusFigures>()

@@ -11,44 +11,16 @@
 
 namespace scenes {
 
-namespace {
-
-const char* titleOf(SceneType type) {
-  switch (type) {
-    case SceneType::unit_organization:
-      return "編成";
-    case SceneType::map:
-      return "マップ";
-    case SceneType::option:
-      return "設定";
-    default:
-      return "";
-  }
+eng::Object* menuRoot(eng::Scene& s, SceneType type) {
+  return canvasRoot(s, names::menu::kCanvasPrefix + std::string(sceneName(type)),
+                    kMenuSortingOrder);
 }
 
-}  // namespace
-
-void buildMenuPlaceholder(eng::Scene& s, SceneType type) {
-  const std::string scene(sceneName(type));
-  // Named after the screen, not "MainCanvas": the floor's return looks for that name.
-  eng::Object* root = canvasRoot(s, names::menu::kCanvasPrefix + scene, kMenuSortingOrder);
-  // The backdrop takes every tap, so nothing of the floor below can be pressed.
-  image(root, "Background", "Sprites/UI/MenuBackground", kCanvasSize);
-
-  eng::Object* panel =
-      image(root, "Panel", "Sprites/UI/DialogPanel", {920, 680}, {0, 80})->object();
-  eng::Label* title = label(panel, "TitleText", titleOf(type), {820, 100}, {0, 280}, 60);
-  title->bold = true;
-  title->outline = kOutlinePurple;
-  label(panel, "PreparingText", "ただいま準備中です", {800, 300}, {0, 35}, 54, kInkBrown)->bold =
-      true;
-
+eng::Button* menuBackButton(eng::Object* root) {
   eng::Button* back = closeButton(root, names::menu::kBackButton, "Sprites/UI/ButtonBack",
                                   {220, 110}, {-380, -820}, "もどる", 40);
   clearOfArrow(back);
-  back->onClick.add([scene] {
-    if (CommonFunction* common = CommonFunction::instance()) common->buttonRemoveScene(scene);
-  });
+  return back;
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 #pragma once
-// The menu screens the side menu opens over the shop floor, until each gets its own content:
-// a backdrop, the screen's title, a "being prepared" note and a back button.
+// What every screen the side menu opens over the shop floor shares: its layer, its root and its
+// back button.
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/data/SceneType.h"
 
 namespace scenes {
@@ -9,8 +10,10 @@ namespace scenes {
 // The layer the menu screens draw on: above everything of the shop floor, below the cover.
 inline constexpr int kMenuSortingOrder = 50;
 
-// Builds the placeholder screen of `type` (unit_organization, map or option) in
-// `s`.
-void buildMenuPlaceholder(eng::Scene& s, SceneType type);
+// A menu screen's root: a canvas on the menus' layer named after the screen, never
+// "MainCanvas", whose roots the return to the floor switches on.
+eng::Object* menuRoot(eng::Scene& s, SceneType type);
+// The screen's back button at the bottom left; the caller binds its action.
+eng::Button* menuBackButton(eng::Object* root);
 
 }  // namespace scenes

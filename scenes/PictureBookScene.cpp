@@ -13,6 +13,7 @@
 #include "game/screens/CharProfile.h"
 #include "game/screens/FlashbackIcon.h"
 #include "game/screens/PictureBookCtrl.h"
+#include "game/widgets/GridLayout.h"
 #include "game/widgets/ShowWith.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/Widgets.h"
@@ -27,9 +28,10 @@ constexpr int kSuccubi = 12;
 constexpr int kAdventurers = 20;
 constexpr eng::Vec2 kIconSize{200, 200};
 constexpr eng::Vec2 kBackPos{-380, -820};
-// The list's grid: its centre and its first icon's place (three across, four down).
-constexpr eng::Vec2 kGridCentre{0, 40};
+// The list's grid: its first icon's place and the room each icon with its name takes (three
+// across, four down).
 constexpr eng::Vec2 kFirstIcon{-280, 480};
+constexpr eng::Vec2 kCell{280, 265};
 constexpr eng::Color kShade{0.04f, 0.02f, 0.10f, 0.72f};
 
 // Profile pictures by id; entry 0 is never shown.
@@ -39,9 +41,10 @@ std::vector<std::string> profilePictures(const char* prefix, int count) {
   return keys;
 }
 
+// The back buttons, all in one place; the Back key presses the one on top.
 eng::Button* backButton(eng::Object* parent, const char* name) {
-  eng::Button* b = button(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40,
-                          ButtonDown::SE::CLOSE_SE);
+  eng::Button* b =
+      closeButton(parent, name, "Sprites/UI/ButtonBack", {220, 110}, kBackPos, "もどる", 40);
   clearOfArrow(b);
   return b;
 }
@@ -67,12 +70,13 @@ eng::Object* listPanel(eng::Object* root, PictureBookCtrl* ctrl) {
   title->bold = true;
   title->outline = kOutlinePurple;
 
-  eng::Object* grid = container(list, pb::kRetrospectiveList, {1000, 1100}, kGridCentre);
-  auto* layout = grid->addComponent<RowLayout>();
-  layout->start = kFirstIcon - kGridCentre;
-  layout->spacing = 280;
+  // Three across from the first icon's place down; its top edge stays put.
+  eng::Object* grid = container(list, pb::kRetrospectiveList, {kCell.x * 3, 0});
+  grid->setPivot({0.5f, 1});
+  grid->setAnchoredPosition({kFirstIcon.x + kCell.x, kFirstIcon.y + kCell.y / 2});
+  auto* layout = grid->addComponent<GridLayout>();
   layout->columns = 3;
-  layout->rowSpacing = 265;
+  layout->cell = kCell;
 
   eng::Button* front = button(list, pb::kPageFrontButton, "Sprites/PictureBook/PageNext",
                               {150, 150}, {380, -560}, "", 0, ButtonDown::SE::OK_SE);
@@ -183,8 +187,7 @@ void buildPictureBookScene(eng::Scene& s) {
   eng::Object* viewer = image(root, pb::kPictureViewer, "", kCanvasSize)->object();
   auto* viewerTap = viewer->addComponent<eng::Button>();
   viewerTap->onClick.add(succubus, &CharProfile::cgButtonClose);
-  button(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0,
-         ButtonDown::SE::CLOSE_SE)
+  closeButton(viewer, "CloseButton", "Sprites/UI/ButtonClose", {110, 110}, {455, 865}, "", 0)
       ->onClick.add(succubus, &CharProfile::cgButtonClose);
   viewer->setActive(false);
 

@@ -6,9 +6,12 @@
 #include "scenes/EnhancementScene.h"
 #include "scenes/HouseAds.h"
 #include "scenes/MainGameScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PictureBookScene.h"
+#include "scenes/OptionScene.h"
 #include "scenes/StartupScene.h"
+#include "scenes/TeamScene.h"
 #include "scenes/TitleScene.h"
 
 namespace scenes {
@@ -22,9 +25,9 @@ void registerAll(eng::Runtime& rt, const StartupSettings& settings) {
   rt.registerScene("adventure", buildAdventureScene);
   rt.registerScene("enhancement", buildEnhancementScene);
   rt.registerScene("picture_book", buildPictureBookScene);
-  for (SceneType menu : {SceneType::unit_organization, SceneType::map, SceneType::option})
-    rt.registerScene(std::string(sceneName(menu)),
-                     [menu](eng::Scene& s) { buildMenuPlaceholder(s, menu); });
+  rt.registerScene("map", buildMapScene);
+  rt.registerScene("option", buildOptionScene);
+  rt.registerScene("unit_organization", buildTeamScene);
 }
 
 }  // namespace scenes

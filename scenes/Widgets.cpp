@@ -68,14 +68,11 @@ eng::Canvas* ownLayer(eng::Object* o, int sortingOrder) {
 }
 
 void RowLayout::update() {
-  int placed = 0;
+  eng::Vec2 at = start;
   for (eng::Object* child : object()->children()) {
     if (!child->activeSelf() || child->destroyQueued()) continue;
-    const int column = columns > 0 ? placed % columns : placed;
-    const int row = columns > 0 ? placed / columns : 0;
-    child->setAnchoredPosition(
-        {start.x + spacing * float(column), start.y - rowSpacing * float(row)});
-    ++placed;
+    child->setAnchoredPosition(at);
+    at.x += spacing;
   }
 }
 

@@ -66,14 +66,11 @@ eng::Button* closeButton(eng::Object* parent, std::string name, std::string spri
 
 // Lines up the active children of its object from left to right, `spacing` apart, starting
 // at `start` (the first child's centre, relative to the object's centre); inactive children
-// leave no gap. With `columns` set, a row holds that many and the next starts `rowSpacing`
-// lower (a grid). Children cloned in at run time are placed on the next frame step.
+// leave no gap. Children cloned in at run time are placed on the next frame step.
 class RowLayout : public eng::ComponentT<RowLayout> {
  public:
   eng::Vec2 start{};
   float spacing = 200;
-  int columns = 0;  // 0: one row
-  float rowSpacing = 0;
   void update() override;
 };
 

@@ -115,6 +115,7 @@ void AudioSystem::setPaused(bool paused) {
 void AudioSystem::tick() {
   // Catches a pause change no playing source was told of (say, its object went away meanwhile).
   if (paused_ != rt_.applicationPaused()) setPaused(rt_.applicationPaused());
+  device_->advance(rt_.time().unscaledDeltaTime);
   std::erase_if(playing_, [&](const Playing& p) {
     AudioSource* s = p.source.get();
     if (!s) {  // destroyed without a word (disabling stops a source at once)

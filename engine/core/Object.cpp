@@ -78,6 +78,7 @@ void Object::setSiblingIndex(int index) {
   if (!self) return;
   std::size_t at = std::clamp<std::size_t>(index < 0 ? 0 : std::size_t(index), 0, list->size());
   list->insert(list->begin() + std::ptrdiff_t(at), std::move(self));
+  runtime_->treeChanged();
 }
 
 Object* Object::root() {
@@ -121,6 +122,7 @@ Object* Object::createChild(std::string name) {
   raw->parent_ = this;
   raw->scene_ = scene_;
   children_.push_back(std::move(o));
+  runtime_->treeChanged();
   raw->refreshHierarchy();
   return raw;
 }
@@ -164,6 +166,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
       runtime_->keepDetached(std::move(self));
     }
   }
+  runtime_->treeChanged();
   if (keepWorld) {
     setWorldPosition(wp);
     Vec2 ps = parent_ ? parent_->worldScale() : Vec2{1, 1};
@@ -187,6 +190,7 @@ void Object::markHierarchy(std::vector<std::pair<ObjectRef, bool>>& changed) {
   bool should = shouldBeInHierarchy();
   if (should == inHierarchy_) return;
   inHierarchy_ = should;
+  runtime_->treeChanged();
   changed.emplace_back(ObjectRef(this), should);
   for (auto& c : children_) c->markHierarchy(changed);
 }
@@ -238,6 +242,7 @@ void Object::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
   components_.push_back(std::move(c));
+  runtime_->treeChanged();
   if (inHierarchy_) {
     raw->awoken_ = true;
     raw->awake();

@@ -77,9 +77,14 @@ void collectActive(Object* o, std::vector<Ref<Component>>& out) {
 }  // namespace
 
 void Runtime::runUpdates() {
-  std::vector<Ref<Component>> list;
-  for (Object* r : allRoots()) collectActive(r, list);
-  for (auto& ref : list) {
+  // The list changes only with the tree; most frames reuse the last one. Changes made during
+  // the pass show from the next frame on, as when the list was made afresh every frame.
+  if (activeListVersion_ != treeVersion_) {
+    activeList_.clear();
+    for (Object* r : allRoots()) collectActive(r, activeList_);
+    activeListVersion_ = treeVersion_;
+  }
+  for (const Ref<Component>& ref : activeList_) {
     Component* c = ref.get();
     if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
     c->update();
@@ -146,6 +151,7 @@ void Runtime::dontDestroyOnLoad(Object* o) {
   std::unique_ptr<Object> self = Object::takeOwned(r->scene_->roots_, r);
   if (!self) return;
   persistent_->roots_.push_back(std::move(self));
+  treeChanged();
   r->setSceneRecursive(persistent_.get());
   r->refreshHierarchy();  // the kept-alive scene is always loaded
 }
@@ -165,6 +171,7 @@ void Runtime::processSceneOps() {
 
 void Runtime::unloadScene(Scene* s) {
   s->unloading_ = true;
+  treeChanged();
   for (Object* r : s->rootObjects()) destroyNow(r);
   s->prefabs_.clear();
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [s](auto& p) { return p.get() == s; });
@@ -183,6 +190,7 @@ void Runtime::loadNow(const PendingOp& p) {
   auto scene = std::make_unique<Scene>(*this, p.name);
   Scene* s = scene.get();
   scenes_.push_back(std::move(scene));
+  treeChanged();
   Scene* previousActive = active_;
   active_ = s;  // objects the builder makes without a parent land here
   registry_.at(p.name)(*s);
@@ -342,12 +350,14 @@ void Runtime::quitApplication() {
 void Runtime::queueDestroy(Object* o) {
   if (!o || o->destroyQueued_) return;
   o->destroyQueued_ = true;
+  treeChanged();
   destroyObjects_.emplace_back(o);
 }
 
 void Runtime::queueDestroy(Component* c) {
   if (!c || c->destroyQueued_) return;
   c->destroyQueued_ = true;
+  treeChanged();
   destroyComponents_.emplace_back(c);
 }
 
@@ -385,10 +395,12 @@ void Runtime::destroyComponentNow(Component* c) {
   auto& list = o->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  treeChanged();
 }
 
 void Runtime::destroyNow(Object* o) {
   o->destroyQueued_ = true;
+  treeChanged();
   // Deactivate the subtree (onDisable, routines stop), then onDestroy, children first.
   std::function<void(Object*)> disable = [&](Object* x) {
     for (std::size_t i = 0; i < x->components_.size(); ++i) {

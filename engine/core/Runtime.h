@@ -11,6 +11,7 @@
 //   5. timed routines whose wait is over resume;
 //   6. frame systems (tweens, animation controllers, typewriters) advance;
 //   7. objects and components destroyed during the step are removed.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,8 @@ class Runtime {
   std::unique_ptr<Object> takeDetached(const Object* o);
   void keepDetached(std::unique_ptr<Object> o) { detached_.push_back(std::move(o)); }
   void activateScene(Scene* s);
+  // Anything that may change which components update, or their order.
+  void treeChanged() { ++treeVersion_; }
   void destroyComponentNow(Component* c);
 
   Clock& clock_;
@@ -165,6 +168,9 @@ class Runtime {
   bool paused_ = false;
   bool quit_ = false;
   bool tearingDown_ = false;
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t activeListVersion_ = 0;
+  std::vector<Ref<Component>> activeList_;  // what update() runs on, in order
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@ Object* Scene::createRoot(std::string name) {
   Object* raw = o.get();
   raw->setSceneRecursive(this);
   roots_.push_back(std::move(o));
+  runtime_->treeChanged();
   raw->refreshHierarchy();
   return raw;
 }

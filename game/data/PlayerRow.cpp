@@ -34,6 +34,15 @@ void setEffectsAttenuation(int db) {
   if (MasterData::Param* p = row()) p->number2 = db;
 }
 
+float voiceAttenuation() {
+  const MasterData::Param* p = row();
+  return p ? p->number3 : 0;
+}
+
+void setVoiceAttenuation(int db) {
+  if (MasterData::Param* p = row()) p->number3 = float(db);
+}
+
 int tutorialStep() {
   const MasterData::Param* p = row();
   return p ? p->stamina_magnification : 0;

@@ -10,6 +10,9 @@ void setMusicAttenuation(int db);
 // number2: how many dB the sound effects are turned down.
 int effectsAttenuation();
 void setEffectsAttenuation(int db);
+// number3: how many dB the voices are turned down (a whole number in a float field).
+float voiceAttenuation();
+void setVoiceAttenuation(int db);
 // stamina_magnification: the last tutorial step reached, -1 (none yet) to 8.
 int tutorialStep();
 void setTutorialStep(int step);

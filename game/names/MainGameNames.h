@@ -56,6 +56,29 @@ inline constexpr const char* kServiceAnima = "ServiceAnima";
 inline constexpr const char* kUpsetAnima = "UpsetAnima";
 inline constexpr const char* kAnimaSuccubusList = "AnimaSuccubusList";
 
+// A drop slot's skill parts: the marker that a skill can be used, the three buff icons and the
+// roulette with its payout label.
+inline constexpr const char* kSkillOk = "SkillOk";
+inline constexpr const char* kBoost = "Boost";
+inline constexpr const char* kUpCoinPath = "Boost/UpCoin";
+inline constexpr const char* kUpAttributePath = "Boost/upAttribute";
+inline constexpr const char* kUpTimePath = "Boost/upTime";
+inline constexpr const char* kSlotGame = "SlotGame";
+inline constexpr const char* kSlotGameImage = "SlotGameImage";
+inline constexpr const char* kGetSlotMoneyAnimation = "GetSlotMoneyAnimation";
+inline constexpr const char* kMoneySlotAnimationText = "MoneySlotAnimationText";
+
+// The skill circle's parts, below "SkillCircle".
+inline constexpr const char* kCircle = "Circle";
+inline constexpr const char* kSkillIconPath = "Circle/SkillIcon";
+inline constexpr const char* kSkillText = "SkillText";
+inline constexpr const char* kSkillTextPaths[3] = {
+    "Circle/SkillText/SkillText1", "Circle/SkillText/SkillText2", "Circle/SkillText/SkillText3"};
+inline constexpr const char* kCircleBarPath = "Circle/CircleBar";
+inline constexpr const char* kCutInPanel = "CutInPanel";
+inline constexpr const char* kCutInImage = "CutInImage";
+inline constexpr const char* kBackButton = "BackButton";
+
 // A customer's parts ("NmaeArea" is spelt so in scripts).
 inline constexpr const char* kNameArea = "NmaeArea";
 inline constexpr const char* kNameText = "NameText";

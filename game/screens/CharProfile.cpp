@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "game/data/Attribute.h"
 #include "game/names/PictureBookNames.h"
 #include "game/screens/StoryReplay.h"
 
@@ -19,11 +20,6 @@ void tint(eng::Object* button, float alpha) {
 }
 
 }  // namespace
-
-const char* CharProfile::attributeName(int attribute) {
-  static const char* const kNames[] = {"無属性", "火属性", "風属性", "水属性", "すべて"};
-  return attribute >= 0 && attribute < 5 ? kNames[attribute] : nullptr;
-}
 
 void CharProfile::onEnable() {
   const MasterData::Param* row = detailData;

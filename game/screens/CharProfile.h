@@ -36,9 +36,6 @@ class CharProfile : public eng::ComponentT<CharProfile> {
   void cgButton();
   void cgButtonClose();
 
-  // The attribute line of a code; null for a code outside 0..4.
-  static const char* attributeName(int attribute);
-
  private:
   void play(int stage);
 };

@@ -43,7 +43,9 @@ void RosterSlot::setImage() {
 void RosterSlot::update() {
   if (!succubusParam) return;
   const int points = succubusParam->skill_now;
-  if (points < 0 || points > 3) return;  // other values leave the markers as they are
+  // Above three the markers stay as they are; below zero (a skill dearer than her points)
+  // shows none, as zero does.
+  if (points > 3) return;
   setShown(skillPoint1, points >= 1);
   setShown(skillPoint2, points >= 2);
   setShown(skillPoint3, points >= 3);

@@ -1,8 +1,8 @@
 #pragma once
 // What the pieces of the shop floor ask of the floor: its tables, its gold and its hold on
 // arrivals. The shop controller answers; the scene hands it to the drop slots, the roster, the
-// register and the ad-bonus dialog, and the controller to each customer it seats. Tables are
-// numbered 0..N-1, the index of their drop slots.
+// register, the ad-bonus dialog and the skill parts, and the controller to each customer it
+// seats. Tables are numbered 0..N-1, the index of their drop slots.
 #include <vector>
 
 #include "game/data/MasterData.h"
@@ -35,6 +35,16 @@ class ShopFloor {
   virtual void offerStamina() = 0;
   // The succubi who have joined (live rows), in roster order.
   virtual const std::vector<MasterData::Param*>& joinedSuccubi() const = 0;
+  // The customer at `table` has begun paying: no skill starts there any more.
+  virtual bool guestPaying(int table) const = 0;
+  // The skill circle, shown over the mask and filled for `succubus`; false (and nothing
+  // changes) while it is open already.
+  virtual bool skillBoardOpen(MasterData::Param* succubus) = 0;
+  // The circle and the mask hidden again.
+  virtual void skillCloseBoard() = 0;
+  // The skill circle is open, or a skill's cut-in or roulette plays: the floor's own answer to
+  // the Back key waits (the circle's back button answers it).
+  virtual bool skillUnderWay() const = 0;
 
  protected:
   ~ShopFloor() = default;

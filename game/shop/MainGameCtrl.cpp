@@ -17,8 +17,10 @@
 #include "game/data/PlayerRow.h"
 #include "game/data/UserData.h"
 #include "game/navigation/MenuSidebar.h"
+#include "game/service/CommonSkills.h"
 #include "game/service/DropSlot.h"
 #include "game/service/RosterTabs.h"
+#include "game/service/SkillCircle.h"
 #include "game/shop/Customer.h"
 #include "game/shop/NewAdventurerDialog.h"
 #include "game/shop/NewSuccubusDialog.h"
@@ -190,6 +192,40 @@ void MainGameCtrl::releaseTable(int table) {
 
 void MainGameCtrl::offerStamina() {
   if (adBonusDialog) adBonusDialog->initialization();
+}
+
+bool MainGameCtrl::guestPaying(int table) const {
+  const Table* t = stageTable(table);
+  return t && t->customer && t->customer->paymentFlag;
+}
+
+// --- the skill circle ---
+
+bool MainGameCtrl::skillBoardOpen(MasterData::Param* succubus) {
+  if (isCircleOpening) return false;
+  isCircleOpening = true;
+  if (skillCircle_) {
+    skillCircle_->setActive(true);
+    if (auto* circle = skillCircle_->getComponent<SkillCircle>()) circle->initializeSkill(succubus);
+  }
+  // The per-frame step takes the mask down again unless an arrival dialog holds it; the circle
+  // draws its own backdrop.
+  if (maskWindow_) maskWindow_->setActive(true);
+  return true;
+}
+
+void MainGameCtrl::skillCloseBoard() {
+  isCircleOpening = false;
+  if (skillCircle_) skillCircle_->setActive(false);
+  if (maskWindow_) maskWindow_->setActive(false);
+}
+
+bool MainGameCtrl::skillUnderWay() const {
+  if (isCircleOpening) return true;
+  return std::any_of(tables_.begin(), tables_.end(), [](const Table& t) {
+    const CommonSkills* skills = t.slot ? t.slot->object()->getComponent<CommonSkills>() : nullptr;
+    return skills && skills->rouletteShowing();
+  });
 }
 
 // --- stage loop ---

@@ -68,6 +68,10 @@ class MainGameCtrl : public eng::ComponentT<MainGameCtrl>, public ShopFloor {
   const std::vector<MasterData::Param*>& joinedSuccubi() const override {
     return openedSuccubusList_;
   }
+  bool guestPaying(int table) const override;
+  bool skillBoardOpen(MasterData::Param* succubus) override;
+  void skillCloseBoard() override;
+  bool skillUnderWay() const override;
 
   // The clear board's button (and the opening at once): plays the current stage's story.
   void pushNextStageButton();

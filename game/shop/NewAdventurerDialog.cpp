@@ -3,28 +3,10 @@
 #include <iostream>
 
 #include "engine/core/Runtime.h"
+#include "game/data/Attribute.h"
 #include "game/data/ImageListData.h"
 #include "game/data/PlayerRow.h"
 #include "game/sound/AudioUtil.h"
-
-namespace {
-const char* attributeName(int attribute) {
-  switch (attribute) {
-    case 0:
-      return "無属性";
-    case 1:
-      return "火属性";
-    case 2:
-      return "風属性";
-    case 3:
-      return "水属性";
-    case 4:
-      return "すべて";
-    default:
-      return nullptr;
-  }
-}
-}  // namespace
 
 void NewAdventurerDialog::newCharacterInitialization(MasterData::Param& param) {
   isClosed = false;

@@ -8,7 +8,7 @@
 
 bool QuitOnBack::onBack() {
   ShopFloor* shop = floor.get();
-  if (question_ || !shop || shop->arrivalsHeld()) return false;
+  if (question_ || !shop || shop->arrivalsHeld() || shop->skillUnderWay()) return false;
   CommonFunction* common = CommonFunction::instance();
   if (!common || common->dialogBox.size() < 2 || !common->dialogBox[1]) return false;
   eng::Object* dialog = runtime().instantiate(*common->dialogBox[1], object(), false);

@@ -52,7 +52,8 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   void clear();
   void muteOn();
   void muteOff();
-  // Attenuations in dB, 0 (full) to 80: the parameter becomes -volume.
+  // Attenuations in dB, 0 (full) to 80: the parameter becomes -volume, held to that range.
+  static constexpr float kMaxAttenuation = 80;
   void setSeVolume(float volume);
   void setBgmVolume(float volume);
   void init();
@@ -73,6 +74,7 @@ class AudioUtil : public eng::ComponentT<AudioUtil> {
   std::shared_ptr<eng::AudioMixerGroup> seMixerGroup_;
   std::shared_ptr<eng::AudioMixerGroup> bgmMixerGroup_;
   std::vector<AudioData> clips_;
+  std::vector<AudioData> spare_;  // effects' sources from before the last clear(), to reuse
   std::string nowPlayBgmKey_;
   eng::Ref<eng::AudioSource> bgmSource_;
 };

@@ -1,6 +1,10 @@
 #include "game/widgets/MessageBox.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "game/names/StartupNames.h"
 
 namespace {
@@ -9,6 +13,19 @@ eng::Label* labelAt(eng::Object& dialog, const char* path) {
   return o ? o->getComponent<eng::Label>() : nullptr;
 }
 }  // namespace
+
+eng::Object* cloneDialog(const eng::Object& tmpl, eng::Object& parent) {
+  eng::Object* dialog = parent.runtime().instantiate(tmpl, &parent, false);
+  dialog->setLocalScale({1, 1, 1});
+  if (auto* layer = dialog->getComponent<eng::Canvas>()) {
+    int ours = 0;
+    for (eng::Object* o = &parent; o; o = o->parent())
+      if (auto* c = o->getComponent<eng::Canvas>(); c && (c->overrideSorting || !o->parent()))
+        ours = std::max(ours, c->sortingOrder);
+    layer->sortingOrder = std::max(layer->sortingOrder, ours + 1);
+  }
+  return dialog;
+}
 
 void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& title,
                      eng::Ref<eng::Label>& titleLabel, const std::optional<std::string>& main,

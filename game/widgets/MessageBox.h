@@ -24,6 +24,10 @@ class MessageBox : public eng::ComponentT<MessageBox> {
 
 // Both dialog kinds, on their first frame: finds the labels "ImageDialog/Text" and
 // "ImageDialog/TiletText" below the dialog and writes the texts that are set.
+// Clones a dialog template under `parent` at scale 1, its layer lifted above every layer of
+// the parent's screen, so that the screen neither covers the dialog nor takes its taps.
+eng::Object* cloneDialog(const eng::Object& tmpl, eng::Object& parent);
+
 void showDialogTexts(eng::Object& dialog, const std::optional<std::string>& title,
                      eng::Ref<eng::Label>& titleLabel, const std::optional<std::string>& main,
                      eng::Ref<eng::Label>& mainLabel);

@@ -622,3 +622,46 @@ TEST(AutoplayTest, TheBinaryRemovesItsTemporarySaveWhenItsReaderGoesOrItIsInterr
 }
 
 }  // namespace
+
+namespace {
+
+// The autoplay spends a succubus's points where they pay most: the roulette while she has
+// nothing better, a money skill before a big bill, a time skill only on a long service.
+TEST(AutoplaySkills, PointsGoWhereTheyPayMost) {
+  struct Case {
+    const char* name;
+    int level, firstSkill, bill, serviceSeconds;
+    bool roulette;  // otherwise her skill
+  };
+  const Case cases[] = {
+      {"only the roulette is open", 1, 1, 100000, 60, true},
+      {"a money skill before a big bill", 10, 3, 100000, 60, false},
+      {"the roulette before a small bill", 10, 3, 1000, 60, true},
+      {"a time skill on a long service", 10, 21, 100000, 300, false},
+      {"no time skill on a short one", 10, 21, 100000, 40, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ShopWorld world;
+    world.enterWith({.stage = 2, .braves = std::vector<int>{1}, .succubi = std::vector<int>{1}},
+                    [&] {
+                      MasterData::Param& b = world.brave(1);
+                      b.money = c.bill;
+                      b.stamina_now = c.serviceSeconds;
+                      b.cost = 1;
+                      MasterData::Param& s = world.succubus(1);
+                      s.level_now = c.level;
+                      s.skill_now = 3;
+                      s.skll_id1 = c.firstSkill;
+                    });
+    app::AutoplayOptions options;
+    options.timeLimitSeconds = 20;
+    std::ostringstream out;
+    app::runAutoplay(world.w.rt, world.w.clock, out, options);
+    EXPECT_EQ(world.plays("SlotRotation_SE") > 0, c.roulette) << out.str();
+    EXPECT_EQ(world.plays("EFF_SE") > 0, !c.roulette) << out.str();
+    EXPECT_LT(world.succubus(1).skill_now, 3) << "points spent";
+  }
+}
+
+}  // namespace

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -373,6 +375,82 @@ TEST_F(AudioSystemTest, AppPauseHoldsEveryVoiceAndResumeGoesOn) {
   t->play();
   EXPECT_FALSE(dev_->paused());
   EXPECT_TRUE(t->isPlaying());
+}
+
+namespace {
+
+std::string littleEndian(std::uint64_t v, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xff);
+  return out;
+}
+
+// Half a second of 16-bit mono at 8 kHz.
+std::string halfSecondWav() {
+  return "RIFF" + littleEndian(36 + 8000, 4) + "WAVE" + "fmt " + littleEndian(16, 4) +
+         littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(8000, 4) + littleEndian(16000, 4) +
+         littleEndian(2, 2) + littleEndian(16, 2) + "data" + littleEndian(8000, 4) +
+         std::string(8000, '\0');
+}
+
+// The pages that matter of an Ogg Vorbis file: the identification header (44.1 kHz) and a last
+// page whose granule position says 66,150 samples (1.5 s).
+std::string oneAndAHalfSecondOgg() {
+  const std::string page = "OggS" + std::string(2, '\0');
+  return page + littleEndian(0, 8) + std::string(12, '\0') + "\x01vorbis" + littleEndian(0, 4) +
+         "\x01" + littleEndian(44100, 4) + std::string(200, 'x') + page + littleEndian(66150, 8) +
+         std::string(20, '\0');
+}
+
+}  // namespace
+
+TEST(SoundFileLengthTest, ReadsOggAndWavHeadersAndNothingElse) {
+  testsupport::TempDir tmp;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::optional<double> length;
+  } cases[] = {
+      {"half.wav", halfSecondWav(), 0.5},
+      {"long.ogg", oneAndAHalfSecondOgg(), 1.5},
+      {"junk.ogg", "not a sound", std::nullopt},
+      {"cut.wav", halfSecondWav().substr(0, 30), std::nullopt},
+      {"empty.wav", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(tmp.path() / c.name, std::ios::binary) << c.bytes;
+    const std::optional<double> got = eng::soundFileLength(tmp.path() / c.name);
+    ASSERT_EQ(got.has_value(), c.length.has_value()) << c.name;
+    if (c.length) {
+      EXPECT_NEAR(*got, *c.length, 1e-9) << c.name;
+    }
+  }
+  EXPECT_FALSE(eng::soundFileLength(tmp.path() / "missing.wav"));
+}
+
+TEST_F(AudioSystemTest, OneShotsEndAtTheirClipsLengthLoopsAndUnknownLengthsPlayOn) {
+  std::ofstream(root_ / "Audio" / "SE" / "Half.wav", std::ios::binary) << halfSecondWav();
+  AudioSource* shot = source("Audio/SE/Half");
+  AudioSource* looped = source("Audio/SE/Half", true);
+  AudioSource* unknown = source("Audio/SE/A");  // not a real WAV: its length is unknown
+  EXPECT_FLOAT_EQ(shot->clip->length, 0.5f);
+  for (AudioSource* s : {shot, looped, unknown}) s->play();
+
+  w_.step(27);  // 0.45 s
+  EXPECT_TRUE(shot->isPlaying());
+  w_.rt.setApplicationPaused(true);  // held: no time goes by for it
+  w_.step(60);
+  EXPECT_TRUE(shot->isPlaying());
+  w_.rt.setApplicationPaused(false);
+  w_.step(4);
+  EXPECT_FALSE(shot->isPlaying());
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_TRUE(unknown->isPlaying());
+  EXPECT_EQ(dev_->playing().size(), 2u);
+
+  shot->play();  // played again, from its start
+  w_.step(20);
+  EXPECT_TRUE(shot->isPlaying());
 }
 
 TEST_F(AudioSystemTest, ANewDeviceDecodesTheClipsAgain) {

@@ -252,7 +252,9 @@ TEST_F(AudioUtilTest, VolumesAreAttenuationsInDecibels) {
     float dB;
     float gain;
   };
-  const Case cases[] = {{0, 0, 1}, {20, -20, 0.1f}, {6, -6, 0.50119f}, {80, -80, 0}};
+  // A save may hold anything: below 0 would be louder than full, past 80 quieter than silent.
+  const Case cases[] = {{0, 0, 1},    {20, -20, 0.1f}, {6, -6, 0.50119f},
+                        {80, -80, 0}, {-30, 0, 1},     {200, -80, 0}};
   playBGM("MAP_BGM");
   playSE("EFF_SE");
   const AudioSource* effect = audio().audioDataList().back().source.get();
@@ -324,9 +326,19 @@ TEST_F(AudioUtilTest, ClearForgetsEntriesButTheMusicPlaysOn) {
   EXPECT_EQ(music()->starts, 1);
   EXPECT_TRUE(audio().audioDataList().empty());
 
-  playSE("EFF_SE");  // a fresh source for a known key
-  EXPECT_EQ(sourcesOn("SoundManager"), 3);
+  playSE("EFF_SE");  // the known key plays on its old source again
+  EXPECT_EQ(sourcesOn("SoundManager"), 2);
   ASSERT_EQ(audio().audioDataList().size(), 1u);
+  EXPECT_EQ(dev_->playing().size(), 2u);
+
+  // Cleared again and again, as every story does: the manager keeps one source per sound.
+  for (int i = 0; i < 5; ++i) {
+    audio().clear();
+    playSE("EFF_SE");
+    playSE("OK_SE");
+  }
+  EXPECT_EQ(sourcesOn("SoundManager"), 3);
+  EXPECT_EQ(audio().audioDataList().size(), 2u);
 }
 
 TEST_F(AudioUtilTest, StopSilencesTheFirstEntryOfThatKeyAndType) {

@@ -399,4 +399,25 @@ TEST(EnhancementRoundTrip, BackOnTheFloorTheGoldLeftShowsAndTheTimeAwayRegainsSt
   EXPECT_TRUE(s.sounding("STAGE104_BGM"));
 }
 
+TEST(EnhancementBackKey, ClosesWhatIsOnTopFirstThenReturnsToTheFloor) {
+  Screen s({.stage = 5, .money = 100000});
+  auto& events = s.w.rt.service<eng::EventSystem>();
+  s.choose(1);
+  s.pressLevelUp();
+  EXPECT_TRUE(events.back());
+  s.frames();
+  EXPECT_FALSE(s.asking()) << "the question goes first, answered no";
+  EXPECT_EQ(s.succubus(1).level_now, 1);
+  s.levelUp();
+  ASSERT_TRUE(s.resultShown());
+  EXPECT_TRUE(events.back());
+  s.frames();
+  EXPECT_FALSE(s.resultShown()) << "then the result window";
+  EXPECT_NE(s.w.rt.sceneByName("enhancement"), nullptr);
+  EXPECT_TRUE(events.back());
+  s.seconds(1.5);
+  EXPECT_EQ(s.w.rt.sceneByName("enhancement"), nullptr) << "then the screen itself";
+  EXPECT_TRUE(s.at("MainCanvas/MainCtrl")->activeInHierarchy());
+}
+
 }  // namespace

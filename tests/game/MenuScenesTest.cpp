@@ -1,13 +1,11 @@
-// The menu screens the side menu opens over the shop floor: each covers the floor, says what
-// it is, and its back button brings the floor back to life.
+// The screens the side menu opens over the shop floor: each covers the floor, and its back
+// button brings the floor back to life.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/support/ShopWorld.h"
 
@@ -18,12 +16,11 @@ using eng::Object;
 struct Menu {
   const char* scene;
   const char* icon;  // below "MainCanvas/SideMenu/SideIcon"
-  const char* title;
 };
 const Menu kMenus[] = {
-    {"unit_organization", "UnitIcon", "編成"},
-    {"map", "MapIcon", "マップ"},
-    {"option", "OptionIcon", "設定"},
+    {"unit_organization", "UnitIcon"}, {"enhancement", "EnhanceIcon"},
+    {"map", "MapIcon"},                {"picture_book", "BookIcon"},
+    {"option", "OptionIcon"},
 };
 
 bool hasNamed(const Object* o, const std::string& name) {
@@ -47,19 +44,16 @@ TEST(MenuScenes, EachOpensOverTheFloorFromTheSideMenuAndItsBackButtonReturns) {
     ASSERT_NE(screen, nullptr) << "not opened";
     EXPECT_EQ(f.w.rt.activeScene(), screen);
     EXPECT_FALSE(f.at("MainCanvas/MainCtrl")->activeSelf());
-    ASSERT_EQ(screen->rootObjects().size(), 1u);
-    Object* root = screen->rootObjects().front();
+    Object* root = nullptr;
+    for (Object* r : screen->rootObjects())
+      if (r->name() == std::string("MenuCanvas_") + m.scene) root = r;
+    ASSERT_NE(root, nullptr) << "no MenuCanvas_ root";
     // The floor's own lookups must not find anything of this screen.
-    for (const char* taken : {"MainCanvas", "MainCtrl", "Loading", "LoadingCanvas"})
+    for (const char* taken : {"MainCanvas", "MainCtrl", "LoadingCanvas"})
       EXPECT_FALSE(hasNamed(root, taken)) << taken;
-    auto text = [&](const char* path) {
-      Object* o = root->find(path);
-      auto* l = o ? o->getComponent<eng::Label>() : nullptr;
-      return l ? l->text : std::string("<none>");
-    };
-    EXPECT_EQ(text("Panel/TitleText"), m.title);
-    EXPECT_EQ(text("Panel/PreparingText"), "ただいま準備中です");
-    EXPECT_EQ(text("BackButton/Label"), "もどる");
+    Object* backLabel = root->find("BackButton/Label");
+    auto* l = backLabel ? backLabel->getComponent<eng::Label>() : nullptr;
+    EXPECT_EQ(l ? l->text : std::string("<none>"), "もどる");
 
     // It covers the floor: the tab under it cannot be pressed.
     Object* tab = f.at("MainCanvas/SideMenu/Tab");
@@ -79,6 +73,12 @@ TEST(MenuScenes, EachOpensOverTheFloorFromTheSideMenuAndItsBackButtonReturns) {
     f.tap(std::string("MainCanvas/SideMenu/SideIcon/") + m.icon);
     f.seconds(2);
     EXPECT_NE(f.w.rt.sceneByName(m.scene), nullptr) << "the side menu is dead after the return";
+
+    // The Back key leaves it as its back button would.
+    f.w.rt.service<eng::EventSystem>().back();
+    f.seconds(1.5);
+    EXPECT_EQ(f.w.rt.sceneByName(m.scene), nullptr) << "Back left it open";
+    EXPECT_TRUE(f.at("MainCanvas/MainCtrl")->activeInHierarchy());
   }
 }
 

@@ -250,9 +250,11 @@ TEST(PictureBookProfile, TheButtonsAreFadedBelowTheirLevel) {
     EXPECT_EQ(f.shown("PictureViewer"), c.level >= 20);
     if (c.level >= 20) {
       EXPECT_EQ(f.sprite(f.part("PictureViewer")), "Sprites/PictureBook/Picture02");
-      f.tap(in("PictureViewer/CloseButton"));
+      // The Back key closes the picture, and only the picture.
+      f.w.rt.service<eng::EventSystem>().back();
       f.frames(1);
       EXPECT_FALSE(f.shown("PictureViewer"));
+      EXPECT_TRUE(f.shown("CharProfile"));
     }
     f.tap(in("CharProfile/RecollectionButton2"));
     f.frames(3);
@@ -423,6 +425,36 @@ TEST(PictureBookRoundTrip, BackToTheFloorWithItsMusicTheStaminaOfTheTimeAwayAndT
   // The floor is live: the book opens again.
   f.open();
   EXPECT_NE(f.w.rt.sceneByName("picture_book"), nullptr);
+}
+
+TEST(PictureBookBackKey, StepsBackOneScreenAtATimeToTheFloor) {
+  Book f({.stage = 10}, [] { Book::succubus(2).level_now = 20; });
+  auto back = [&] {
+    f.w.rt.service<eng::EventSystem>().back();
+    f.frames(2);
+  };
+  f.tap(in("Choice/SuccubusButton"));
+  f.frames(2);
+  f.tap(f.icons()[1]);
+  f.frames(1);
+  f.tap(in("CharProfile/CGButton"));
+  f.frames(1);
+  ASSERT_TRUE(f.shown("PictureViewer"));
+
+  back();
+  EXPECT_FALSE(f.shown("PictureViewer")) << "the picture closes first";
+  EXPECT_TRUE(f.shown("CharProfile"));
+  back();
+  EXPECT_FALSE(f.shown("CharProfile"));
+  EXPECT_TRUE(f.shown("PictureBookList"));
+  back();
+  EXPECT_FALSE(f.shown("PictureBookList"));
+  EXPECT_TRUE(f.shown("Choice"));
+  back();
+  f.frames(3);
+  EXPECT_EQ(f.w.rt.sceneByName("picture_book"), nullptr) << "and then the screen";
+  EXPECT_TRUE(f.at("MainCanvas/MainCtrl")->activeInHierarchy());
+  EXPECT_EQ(f.named("DialogBoxYseNo(Clone)"), nullptr) << "no question on the way";
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST(ServiceDrag, SkillPointMarkers) {
                         {5, {true, true, false}},  // left as they were
                         {0, {false, false, false}},
                         {3, {true, true, true}},
-                        {-1, {true, true, true}}};
+                        {-1, {false, false, false}}};  // a dear skill left her short
   for (const Case& c : cases) {
     f.succubus(1).skill_now = c.points;
     f.frames(1);

@@ -150,4 +150,35 @@ TEST_F(WindowTest, AScreenshotIsWhatTheWindowShows) {
   EXPECT_NE(why.find("no/w.png"), std::string::npos) << why;
 }
 
+TEST_F(WindowTest, AKnownCpuRasteriserDrawsInSoftwareIntoTheWindowsSurface) {
+  std::string error;
+  const auto font = sdl::findGameFont(error);
+  ASSERT_TRUE(font) << error;
+  window.reset();
+  sdl::WindowOptions o;
+  o.width = 270, o.height = 480;
+  o.cpuRasteriser = true;  // as an earlier start found
+  window = std::make_unique<sdl::Window>(o, nullptr, *font, warnings);
+  EXPECT_TRUE(window->softwareRenderer());
+  EXPECT_TRUE(window->cpuRasteriser());
+
+  // Frames drawn in part into it, then the whole one a screenshot draws.
+  window->present(rt);
+  Object* square = rt.find("Canvas")->createChild("Square");
+  square->setSize({540, 540});
+  auto* red = square->addComponent<Image>();
+  red->drawWithoutSprite = true;
+  red->color = {1, 0, 0, 1};
+  window->present(rt);
+  window->present(rt);  // the same frame: neither drawn nor shown
+  const testsupport::TempDir tmp;
+  std::string why;
+  ASSERT_TRUE(window->screenshot(rt, tmp.path() / "w.png", why)) << why;
+  const auto png = testsupport::loadPng(tmp.path() / "w.png");
+  ASSERT_TRUE(png);
+  const auto isRed = [](testsupport::Rgba p) { return p.r > 200 && p.g < 20; };
+  EXPECT_EQ(png->count(70, 175, 200, 305, isRed), 130 * 130);
+  EXPECT_EQ(png->count(0, 0, 270, 170, [](testsupport::Rgba p) { return p.g > 200; }), 270 * 170);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // The SDL renderer, offscreen: what lands on which pixels for a small scene of our own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/backend/sdl/Libraries.h"
@@ -481,3 +483,62 @@ TEST_F(RenderLabelTest, TextPicturesUnusedForAWhileAreLetGo) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- what is read, and when
+
+TEST_F(RenderTest, ASpriteIsReadOnceOnTheCanvasAtTheSizeShownAndLetGoWithItsScene) {
+  // 100 px of sprite shown 50 px wide (canvas 100 units at half scale), one off the canvas.
+  image("Sprites/Test/Red", 100, 1720, 200, 1820);
+  Image* parked = image("Sprites/Test/Halves", -900, 1720, -700, 1820);
+  sdl::OffscreenTarget target(540, 960);
+  sdl::Renderer r(target.renderer(), &resources, font, warnings);
+  r.draw(rt);
+  EXPECT_EQ(r.loadedSpriteCount(), 1u) << "nothing read for the picture off the canvas";
+  EXPECT_EQ(r.spriteBytes(), 50u * 50 * 4) << "held at the size shown, once";
+  const Pixels p = Pixels::fromSurface(target.surface());
+  EXPECT_EQ(p.count(50, 50, 100, 100, isRed), 50 * 50);
+
+  // Brought onto the canvas, it is read then.
+  parked->object()->setWorldPosition({300, 1000, 0});
+  r.draw(rt);
+  EXPECT_EQ(r.loadedSpriteCount(), 2u);
+
+  // Shown much larger later (another use of the same picture): read again at that size, up to
+  // its own.
+  parked->object()->setLocalScale({3, 3, 1});
+  r.draw(rt);
+  EXPECT_EQ(r.spriteBytes(), 50u * 50 * 4 + 100u * 100 * 4);
+
+  // Another scene in place of this one: its pictures go a second later.
+  rt.registerScene("other", [](Scene& s) { s.createRoot("Nothing"); });
+  rt.loadSceneAsync("other");
+  step();
+  for (int f = 0; f < 130; ++f) r.draw(rt);
+  EXPECT_EQ(r.loadedSpriteCount(), 0u);
+  EXPECT_EQ(warnings.str(), "");
+}
+
+TEST_F(RenderTest, AFrameDrawnWhileAPictureIsReadShowsItWholeOnceItIsRead) {
+  image("Sprites/Test/Halves", 100, 1320, 500, 1720);
+  sdl::OffscreenTarget target(540, 960);
+  sdl::Renderer r(target.renderer(), &resources, font, warnings);
+  std::vector<SDL_Rect> changed;
+  bool shown = false;
+  for (int f = 0; f < 600 && !shown; ++f) {
+    r.drawChanges(rt, changed);
+    const Pixels p = Pixels::fromSurface(target.surface());
+    const int red = p.count(50, 100, 148, 300, isRed), blue = p.count(152, 100, 250, 300, isBlue);
+    // Either not there yet (black) or there whole: never a placeholder or a part of it.
+    if (red == 0 && blue == 0) {
+      EXPECT_EQ(p.count(50, 100, 250, 300, isBlack), 200 * 200) << "frame " << f;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } else {
+      EXPECT_EQ(red, 98 * 200) << "frame " << f;
+      EXPECT_EQ(blue, 98 * 200) << "frame " << f;
+      shown = true;
+    }
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(r.decoding());
+  EXPECT_EQ(warnings.str(), "");
+}

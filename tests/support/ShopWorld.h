@@ -131,11 +131,11 @@ struct ShopWorld : GameWorld {
       if (T* c = r->getComponentInChildren<T>(true)) return c;
     return nullptr;
   }
-  // How many times effect clips of that key ("CLEAR_SE") have been started. The null audio
-  // device never ends a voice by itself, so nothing started is missed.
+  // How many times effect clips of that key ("CLEAR_SE") have been started, by voices still
+  // sounding or ended (a voice's count covers its restarts, as the sound manager reuses it).
   int plays(std::string_view key) {
     int n = 0;
-    for (const auto* v : audio().playing())
+    for (const auto* v : audio().started())
       if (v->clipKey.ends_with("/" + std::string(key))) n += v->starts;
     return n;
   }

@@ -3,6 +3,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "engine/res/FileRead.h"
 
 namespace eng::sdl {
 
@@ -32,11 +36,24 @@ std::optional<std::filesystem::path> findFontFile(const std::string& family) {
   return found;
 }
 
-std::optional<std::filesystem::path> findGameFont(std::string& error) {
+std::optional<std::filesystem::path> findGameFont(std::string& error,
+                                                  const std::filesystem::path& remembered) {
+  if (!remembered.empty()) {
+    std::string why;
+    const std::string text = readRegularFile(remembered, 4096, why).value_or("");
+    const std::string line = text.substr(0, text.find('\n'));
+    std::error_code ec;
+    const std::filesystem::path last(line);
+    if (!line.empty() && last.is_absolute() && std::filesystem::is_regular_file(last, ec))
+      return last;
+  }
   auto file = findFontFile(kFontFamily);
-  if (!file)
+  if (!file) {
     error = std::string("the Japanese font \"") + kFontFamily +
             "\" is not installed (install the package " + kFontPackage + ")";
+    return file;
+  }
+  if (!remembered.empty()) std::ofstream(remembered, std::ios::trunc) << file->string() << '\n';
   return file;
 }
 

@@ -16,8 +16,12 @@ inline constexpr const char* kFontPackage = "fonts-motoya-l-maruberi";
 // The file of an installed font of exactly this family; nullopt when fontconfig only has a
 // substitute.
 std::optional<std::filesystem::path> findFontFile(const std::string& family);
-// The game's font, or an error line naming the package to install.
-std::optional<std::filesystem::path> findGameFont(std::string& error);
+// The game's font, or an error line naming the package to install. With remembered, the file
+// that names where it was found last time: a font file still there is taken without asking
+// fontconfig (whose set-up costs a start tens of milliseconds); otherwise fontconfig is asked
+// and the answer written there (a file that cannot be written is no error).
+std::optional<std::filesystem::path> findGameFont(std::string& error,
+                                                  const std::filesystem::path& remembered = {});
 
 // Faces of one font file by pixel size, bold and outline width; TTF_Init must have been called.
 class FontCache {

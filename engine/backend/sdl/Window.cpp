@@ -38,6 +38,11 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0))
     throw std::runtime_error("cannot open a window: there is no display");
+  // A software renderer (ours, or one asked for with SDL_RENDER_DRIVER) draws into the
+  // window's own surface, shown as it is: without this SDL would copy every frame through an
+  // OpenGL texture (on a CPU rasteriser, at more cost than drawing it), and could not show only
+  // the parts of a frame that changed. Accelerated renderers do not use that surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // One pointer layer: no mouse events made from touches, nor touches from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -48,12 +53,18 @@ Window::Window(const WindowOptions& options, const Resources* resources, std::fi
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // Known from an earlier start: skip making an OpenGL renderer only to find it on the CPU.
+  const bool skipAccelerated = options.cpuRasteriser && !SDL_getenv("SDL_RENDER_DRIVER");
+  if (!skipAccelerated) {
+    target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!target_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
   if (target_ && !SDL_getenv("SDL_RENDER_DRIVER") && rasterisesOnTheCpu(target_)) {
     SDL_DestroyRenderer(target_);
     target_ = nullptr;
+    cpuRasteriser_ = true;
   }
+  cpuRasteriser_ = cpuRasteriser_ || skipAccelerated;
   if (!target_) {
     target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = target_ != nullptr;
@@ -110,6 +121,11 @@ bool Window::pollEvents(Runtime& rt, bool deliverInput) {
       toggleFullscreen();
       continue;
     }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED ||
+         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      renderer_->invalidate();  // the next frame is drawn and shown whole
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
         !fullscreen() && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
       SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
@@ -122,14 +138,23 @@ bool Window::pollEvents(Runtime& rt, bool deliverInput) {
 
 void Window::present(Runtime& rt) {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-  renderer_->draw(rt);
-  SDL_RenderPresent(target_);
+  // A frame that looks like the last is neither drawn nor shown; in software, only the parts
+  // that changed are drawn, and only they are sent to the screen.
+  if (!renderer_->drawChanges(rt, changed_, software_)) return;
+  if (!software_) {
+    SDL_RenderPresent(target_);
+    return;
+  }
+  SDL_RenderFlush(target_);
+  if (SDL_UpdateWindowSurfaceRects(window_, changed_.data(), int(changed_.size())) != 0)
+    SDL_RenderPresent(target_);
 }
 
 bool Window::screenshot(Runtime& rt, const std::filesystem::path& file, std::string& why) {
   renderer_->draw(rt);
   const bool ok = savePng(target_, file, why);
   SDL_RenderPresent(target_);
+  renderer_->invalidate();
   return ok;
 }
 

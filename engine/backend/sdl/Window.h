@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/Input.h"
 #include "engine/backend/sdl/Renderer.h"
@@ -24,6 +25,9 @@ struct WindowOptions {
   bool fullscreen = false;
   std::string title = "サキュバス喫茶";
   std::string iconKey = "Sprites/UI/AppIcon";  // no icon when missing
+  // An earlier start found the accelerated renderer rasterising on the CPU: make the software
+  // renderer straight away (SDL_RENDER_DRIVER still decides when set).
+  bool cpuRasteriser = false;
 };
 
 class Window {
@@ -52,6 +56,8 @@ class Window {
   int windowedHeight() const { return windowedHeight_; }
   bool paused() const { return input_.paused(); }
   bool softwareRenderer() const { return software_; }
+  // The accelerated renderer is (or was known to be) a CPU rasteriser, so software is drawn.
+  bool cpuRasteriser() const { return cpuRasteriser_; }
 
  private:
   InputSpace inputSpace() const;
@@ -62,6 +68,8 @@ class Window {
   Input input_;
   int windowedWidth_, windowedHeight_;
   bool software_ = false;
+  bool cpuRasteriser_ = false;
+  std::vector<SDL_Rect> changed_;  // the areas the last frame drew
 };
 
 }  // namespace eng::sdl

@@ -1,0 +1,11 @@
+"""A reel face of the slot machine (blur)."""
+from kit import Doc
+import skill_ui
+
+SIZE = skill_ui.REEL
+
+
+def build():
+    d = Doc(*SIZE)
+    d.add(skill_ui.reel_symbol(d, "blur"))
+    return d.svg()
