@@ -161,8 +161,8 @@ MasterData::Param* EnhancementCtrl::saveMoneyAndLv() {
   r->money_magnification = row.number3;
   r->stamina_magnification = row.number4;
   p->money -= r->exp_now;
-  // The price and the level in one transaction: a kill can leave neither a level that was not
-  // paid for nor gold paid for a level that was lost.
+  // The gold paid and the level bought in one transaction: a crash or a full disk between two
+  // saves would keep the one without the other.
   data->save({UserData::DataType::PLAYER, UserData::DataType::SUCCUBUS});
   return r;
 }

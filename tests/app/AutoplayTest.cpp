@@ -29,6 +29,7 @@
 #include "game/data/Startup.h"
 #include "tests/support/ChildArgs.h"
 #include "tests/support/ShopWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -590,8 +591,9 @@ class AutoplayProcess {
 TEST(AutoplayTest, TheBinaryRemovesItsTemporarySaveWhenItsReaderGoesOrItIsInterruptedEarly) {
   for (const bool earlyInterrupt : {false, true}) {
     SCOPED_TRACE(earlyInterrupt ? "Ctrl+C at once" : "| head -2");
-    const fs::path base = fs::path(::testing::TempDir()) / "autoplay-binary";
-    fs::remove_all(base);
+    // A folder of its own: other checkouts may run this test at the same moment.
+    const testsupport::TempDir dir;
+    const fs::path base = dir.path();
     fs::create_directories(base / "home");
     fs::create_directories(base / "tmp");
     AutoplayProcess run(base);
@@ -617,7 +619,6 @@ TEST(AutoplayTest, TheBinaryRemovesItsTemporarySaveWhenItsReaderGoesOrItIsInterr
     }
     EXPECT_TRUE(fs::is_empty(base / "tmp")) << "the temporary save was left behind";
     EXPECT_TRUE(fs::is_empty(base / "home"));
-    fs::remove_all(base);
   }
 }
 
