@@ -2,19 +2,21 @@
 // The autoplay: the game plays itself the way a sensible player would, through pointer events at
 // the objects' screen positions only, on the fake clock, until a stage opens (the last one by
 // default). It reads stories, pages through tutorials, closes dialogs, serves seated customers
-// with the best-paying free succubus it has the stamina for, collects the payments and taps the
-// register now and then; and, once the game's tutorial has shown the enhancement screen (stage 4),
+// with the best-paying free succubus it has the stamina for, collects the payments, spends a
+// serving succubus's skill points on the entry worth most per point at her table (the roulette,
+// a money skill before a big bill, a time skill on a long service) and taps the register now and
+// then; and, once the game's tutorial has shown the enhancement screen (stage 4),
 // where a level pays for itself soon enough it goes there and buys it (app/AutoplayLevelling.h),
 // reading her recollection when one opens.
 //
 // Output, one line each (`succubus-cafe --autoplay --headless --seed 1`, after the line naming
 // the save):
 //   opening (id 1): 0:13 game time, total 0:00:13        the opening story ended (id 2 opened)
-//   stage 1 (id 2): 4:03 game time, total 0:04:16        the next stage opened
-//   stage 2 (id 3): 8:14 game time, total 0:12:31
+//   stage 1 (id 2): 4:02 game time, total 0:04:16        the next stage opened
+//   stage 2 (id 3): 6:37 game time, total 0:10:54
 //   ...
-//   stage 8 (id 9): 37:19 game time, total 2:28:22
-//   reached stage 9 (id 10): total 2:28:22 game time, 1.9 s wall, 89025 frames
+//   stage 8 (id 9): 38:17 game time, total 2:31:24
+//   reached stage 9 (id 10): total 2:31:24 game time, 1.6 s wall, 90849 frames
 // A stage's time is M:SS (minutes may pass 59), the total H:MM:SS, both game time. A stage the
 // run started in part-way (a resumed save) says "(resumed)" after its time. The "reached" line
 // comes once the floor of the new stage has been entered. Failures:

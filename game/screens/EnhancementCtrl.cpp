@@ -161,9 +161,9 @@ MasterData::Param* EnhancementCtrl::saveMoneyAndLv() {
   r->money_magnification = row.number3;
   r->stamina_magnification = row.number4;
   p->money -= r->exp_now;
-  // Gold first: a crash between the two saves must never leave a level that was not paid for.
-  data->setSavePlayer();
-  data->setSaveSuccubus();
+  // The gold paid and the level bought in one transaction: a crash or a full disk between two
+  // saves would keep the one without the other.
+  data->save({UserData::DataType::PLAYER, UserData::DataType::SUCCUBUS});
   return r;
 }
 

@@ -5,8 +5,9 @@ what is committed after each kill; runs it on a full disk; starts it on spoilt s
     python3 tests/kill/killtest.py BINARY [--kills N] [--disk-full N] [--seed S]
 
 After every kill the save must pass SQLite's integrity check; every row is one of the game's keys
-with a record of the 25 members in order; each table is there whole or not at all; the gold and
-the open stages never go back past what an earlier check saw committed; and a restart reads the
+with a record of the 25 members in order; each table is there whole or not at all; how far the
+game has come (open stages, then the succubi's levels, then the gold, which a level-up spends)
+never goes back past what an earlier check saw committed; and a restart reads the
 save without a warning and prints the same first Player row. A finished game starts afresh.
 
 A disk-full run resumes the game with every file capped below the save's size (RLIMIT_FSIZE,
@@ -39,7 +40,7 @@ MEMBERS = ["name", "id", "opening", "new_opening", "level_now", "level_limit", "
            "attribute", "number1", "number2", "number3", "number4", "skll_id1", "skll_id2"]
 KEY = re.compile(r"^(0|[1-9][0-9]*)(PLAYER|SUCCUBUS|BRAVE|STORY|SKILL|LVDESIGN|BONUS)$")
 SAVE = "prefs.sqlite3"
-# The whole game takes about 2.2 s of wall time under the autoplay; kills land anywhere in it,
+# The whole game takes about a second of wall time under the autoplay; kills land anywhere in it,
 # and a game that ends first starts again afresh.
 KILL_WINDOW_S = 2.0
 
@@ -98,11 +99,14 @@ def read_save(folder):
 
 
 def progress(records):
-    """(gold, open story rows) of a save; (None, None) before the first commit."""
+    """How far a save has come, as a tuple that only grows while the game is played: the open
+    story rows, then the succubi's levels (a level-up spends gold), then the gold; None before
+    the first commit."""
     if "0PLAYER" not in records:
-        return None, None
+        return None
     opened = sum(1 for k, r in records.items() if k.endswith("STORY") and r["opening"])
-    return records["0PLAYER"]["money"], opened
+    levels = sum(r["level_now"] for k, r in records.items() if k.endswith("SUCCUBUS"))
+    return opened, levels, records["0PLAYER"]["money"]
 
 
 def restart_reads(binary, folder, script):
@@ -126,7 +130,7 @@ def autoplay(binary, folder, seed, limit_bytes=None):
 def kills(binary, count, rng, tmp):
     folder = os.path.join(tmp, "kill")
     script = check_script(tmp)
-    shape, games, done, best = None, 1, 0, (None, None)
+    shape, games, done, best = None, 1, 0, None
     while done < count:
         game = autoplay(binary, folder, rng.randrange(1 << 30))
         try:
@@ -146,11 +150,11 @@ def kills(binary, count, rng, tmp):
                 shape = shape or tables
                 if tables != shape:
                     fail(f"tables {tables} where a full save has {shape}")
-            gold, opened = progress(records)
-            if best[0] is not None and (gold is None or gold < best[0] or opened < best[1]):
-                fail(f"went back: gold {gold}, {opened} open lines after {best[0]}, {best[1]}")
-            if gold is not None:
-                best = (gold, opened)
+            now = progress(records)
+            if best is not None and (now is None or now < best):
+                fail(f"went back: (open stories, levels, gold) {now} after {best}")
+            if now is not None:
+                best = now
                 row = restart_reads(binary, folder, script)
                 if json.loads(row) != records["0PLAYER"]:
                     fail(f"restart read {row[:80]} for the stored first Player row")
@@ -158,7 +162,7 @@ def kills(binary, count, rng, tmp):
             raise Failure(f"{where}: {e}") from None
         if finished:
             shutil.rmtree(folder)
-            games, best = games + 1, (None, None)
+            games, best = games + 1, None
         else:
             done += 1
             if done % 100 == 0 and done < count:
@@ -169,11 +173,21 @@ def kills(binary, count, rng, tmp):
 def disk_full(binary, runs, rng, tmp):
     for run in range(runs):
         folder = os.path.join(tmp, f"full{run}")
-        # A game in progress: played and killed part-way, the way a player leaves it.
-        game = autoplay(binary, folder, run + 1)
-        time.sleep(rng.uniform(0.5, 1.5))
-        game.send_signal(signal.SIGKILL)
-        game.wait()
+        # A game in progress: played and killed part-way, the way a player leaves it. The whole
+        # autoplay takes about a second, so where it ends before the kill, kill sooner.
+        window = 1.5
+        while True:
+            shutil.rmtree(folder, ignore_errors=True)
+            game = autoplay(binary, folder, run + 1)
+            try:
+                game.wait(timeout=rng.uniform(window / 3, window))
+            except subprocess.TimeoutExpired:
+                game.send_signal(signal.SIGKILL)
+                game.wait()
+                break
+            window /= 2
+            if window < 0.01:
+                fail(f"disk-full run {run}: the autoplay ends before it can be killed")
         before, _ = read_save(folder)
         if not before:
             continue
@@ -193,14 +207,14 @@ def disk_full(binary, runs, rng, tmp):
         if len(warnings) != 1:
             fail(f"disk-full run {run}: {len(warnings)} save warnings: {err.strip()[:300]}")
         after, _ = read_save(folder)
-        if progress(after)[0] < progress(before)[0]:
-            fail(f"disk-full run {run}: the gold went back on a full disk")
+        if (progress(after) or ()) < progress(before):
+            fail(f"disk-full run {run}: the save went back on a full disk: {progress(after)} after {progress(before)}")
         # Space again: the game saves again and plays on from the save.
         game = autoplay(binary, folder, run + 200)
         game.wait(timeout=60)
         later, _ = read_save(folder)
-        if progress(later)[0] < progress(before)[0]:
-            fail(f"disk-full run {run}: the gold went back once space was free")
+        if (progress(later) or ()) < progress(before):
+            fail(f"disk-full run {run}: the save went back once space was free: {progress(later)} after {progress(before)}")
     print(f"killtest: {runs} disk-full runs: the game played on, the save stayed intact and "
           "saved again once space was free")
 

@@ -7,7 +7,7 @@ targets to a curve of stage times.
 
 The game runs from a copy of the build's assets (build/assets) with the targets written into its
 Story table; the repository's own table is never touched. `fit 4 13 18 25 31.5 41.5` fits stages 4
-to 8 towards those mean minutes over seeds 1-6 and prints the targets to write into
+to 8 towards those mean minutes over seeds 1-12 and prints the targets to write into
 assets/master/Story.json.
 """
 import argparse
@@ -103,7 +103,7 @@ def fit(game, first, goals):
             trial[k] = t
             for j in range(k + 1, STAGES):  # later stages stay above it
                 trial[j] = max(trial[j], trial[j - 1] * 1.3)
-            mean = statistics.mean(r[k + 1] for r in game.measure(trial, range(1, 7))) / 60
+            mean = statistics.mean(r[k + 1] for r in game.measure(trial, range(1, 13))) / 60
             print(f"stage {k + 1}: {int(t)} G -> {mean:.2f} min", file=sys.stderr)
             if abs(mean - goal) / goal < 0.02:
                 break
