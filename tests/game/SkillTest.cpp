@@ -631,6 +631,9 @@ TEST(SkillFaults, TheTableClosingUnderTheRouletteSettlesIt) {
     setUp(f, {.level = 4, .points = 1}, {.bill = 100, .serviceSeconds = 4});
     const int table = serveHer(f);
     ASSERT_GE(table, 0);
+    // Whether a guest brings a skill point is drawn at seating, and the standard libraries
+    // map a seed to a draw differently: no point from the payment here, on any of them.
+    f.customerAt(table)->isSkillHolder = false;
     f.tapTable(table);
     f.tapEntry(1);
     const int before = f.player().money;
