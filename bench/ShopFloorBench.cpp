@@ -167,10 +167,12 @@ BENCHMARK(bmSkillFloorUpdate)->UseManualTime()->Iterations(8)->Unit(benchmark::k
 
 using bench::SoftwareScreen;
 
-void bmBusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
+// A frame's update and its software render, timed over the frames `timeFrames` picks.
+template <class TimeFrames>
+void updateAndSoftwareRender(benchmark::State& state, TimeFrames timeFrames) {
   SoftwareScreen screen;
   eng::sdl::Renderer renderer(screen.target.renderer(), &screen.resources, screen.font, std::cerr);
-  timePayments(
+  timeFrames(
       state,
       [&](BusyFloor& f) {
         f.w.step();
@@ -179,22 +181,17 @@ void bmBusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
       },
       [&](BusyFloor& f) { renderer.draw(f.w.rt); });
 }
+
+void bmBusyFloorUpdateAndSoftwareRender(benchmark::State& state) {
+  updateAndSoftwareRender(state, [](auto&&... a) { timePayments(a...); });
+}
 BENCHMARK(bmBusyFloorUpdateAndSoftwareRender)
     ->UseManualTime()
     ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
 void bmSkillFloorUpdateAndSoftwareRender(benchmark::State& state) {
-  SoftwareScreen screen;
-  eng::sdl::Renderer renderer(screen.target.renderer(), &screen.resources, screen.font, std::cerr);
-  timeRoulette(
-      state,
-      [&](BusyFloor& f) {
-        f.w.step();
-        renderer.draw(f.w.rt);
-        SDL_RenderFlush(screen.target.renderer());
-      },
-      [&](BusyFloor& f) { renderer.draw(f.w.rt); });
+  updateAndSoftwareRender(state, [](auto&&... a) { timeRoulette(a...); });
 }
 BENCHMARK(bmSkillFloorUpdateAndSoftwareRender)
     ->UseManualTime()

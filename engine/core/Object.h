@@ -167,4 +167,9 @@ class Object {
   Vec2 sizeDelta_{100, 100};
 };
 
+// Shows or hides what a handle points to; nothing when the object is gone.
+inline void setShown(const ObjectRef& o, bool shown) {
+  if (Object* obj = o.get()) obj->setActive(shown);
+}
+
 }  // namespace eng

@@ -19,10 +19,6 @@ constexpr float kSlotResultSeconds = 3.2f;
 constexpr float kSlotEndSeconds = 5.0f;
 constexpr int kPayoutPerLevel = 1000;
 
-void setShown(const eng::ObjectRef& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 void setIconShown(const eng::ObjectRef& icon, bool shown) {
   if (!icon) return;
   if (auto* image = icon->getComponent<eng::Image>()) image->setEnabled(shown);
@@ -70,7 +66,7 @@ void CommonSkills::takeEffect(Icon icon, int cost) {
   const eng::ObjectRef* shown[] = {&upCoin_, &upAttribute_, &upTime_};
   const eng::ObjectRef* effects[] = {&effYellow, &effRed, &effGreen};
   setIconShown(*shown[int(icon)], true);
-  setShown(*effects[int(icon)], true);
+  eng::setShown(*effects[int(icon)], true);
   playEffect("EFF_SE");
   if (cost == 0 || !succubusParam) return;
   // No floor: a skill dearer than her points leaves them below zero.
@@ -132,15 +128,15 @@ void CommonSkills::skillSlotInvocating() {
   settleRoulette(false);
   stopAllRoutines();
 
-  setShown(slotMaskWindow, true);
+  eng::setShown(slotMaskWindow, true);
   slotGameObj_ = selectedObject->find(names::main_game::kSlotGame);
   eng::Object* image =
       slotGameObj_ ? slotGameObj_->find(names::main_game::kSlotGameImage) : nullptr;
   slotGameAnima_ = image ? image->getComponent<eng::Animator>() : nullptr;
-  setShown(slotGameObj_, true);
+  eng::setShown(slotGameObj_, true);
   getMoneyObj_ =
       slotGameObj_ ? slotGameObj_->find(names::main_game::kGetSlotMoneyAnimation) : nullptr;
-  setShown(getMoneyObj_, false);
+  eng::setShown(getMoneyObj_, false);
   // The ratchet is a loop: it runs while the reels spin and stops with them.
   if (AudioUtil* audio = AudioUtil::instance(runtime())) {
     audio->play("SlotRotation_SE", AudioUtil::AudioType::SE, nullptr, false, true);
@@ -193,13 +189,13 @@ void CommonSkills::settleRoulette(bool show) {
   if (getMoneyObj_)
     if (eng::Object* text = getMoneyObj_->find(names::main_game::kMoneySlotAnimationText))
       if (auto* label = text->getComponent<eng::Label>()) label->text = std::to_string(payout_);
-  setShown(getMoneyObj_, true);
+  eng::setShown(getMoneyObj_, true);
   playEffect("MONEY_GET_SE");
 }
 
 void CommonSkills::hideRoulette() {
-  setShown(slotGameObj_, false);
-  setShown(slotMaskWindow, false);
+  eng::setShown(slotGameObj_, false);
+  eng::setShown(slotMaskWindow, false);
   showing_ = false;
 }
 
@@ -208,13 +204,13 @@ void CommonSkills::onEnable() {
   // (from another screen) keeps what its skills show.
   auto* drop = object()->getComponent<DropSlot>();
   if (drop && !drop->canSlotSet) return;
-  setShown(slotGameObj_, false);
+  eng::setShown(slotGameObj_, false);
   setIconShown(upCoin_, false);
-  if (upCoin_) setShown(effYellow, false);
+  if (upCoin_) eng::setShown(effYellow, false);
   setIconShown(upAttribute_, false);
-  if (upAttribute_) setShown(effRed, false);
+  if (upAttribute_) eng::setShown(effRed, false);
   setIconShown(upTime_, false);
-  if (upTime_) setShown(effGreen, false);
+  if (upTime_) eng::setShown(effGreen, false);
 }
 
 void CommonSkills::onDisable() {

@@ -16,10 +16,6 @@ namespace {
 constexpr int kDragSortingOrder = 2;
 constexpr eng::Color kDimmed{0.6f, 0.6f, 0.6f, 0.6f};
 
-void setShown(const eng::ObjectRef& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 }  // namespace
 
 void RosterSlot::awake() {
@@ -46,9 +42,9 @@ void RosterSlot::update() {
   // Above three the markers stay as they are; below zero (a skill dearer than her points)
   // shows none, as zero does.
   if (points > 3) return;
-  setShown(skillPoint1, points >= 1);
-  setShown(skillPoint2, points >= 2);
-  setShown(skillPoint3, points >= 3);
+  eng::setShown(skillPoint1, points >= 1);
+  eng::setShown(skillPoint2, points >= 2);
+  eng::setShown(skillPoint3, points >= 3);
 }
 
 void RosterSlot::onBeginDrag(eng::PointerEventData& e) {

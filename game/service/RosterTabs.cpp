@@ -11,10 +11,6 @@
 
 namespace {
 
-void setShown(const eng::ObjectRef& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 // Tabs other than the selected one are drawn dimmed, so the row says which page is open.
 constexpr eng::Color kTabDimmed{0.5f, 0.46f, 0.56f, 1};
 
@@ -44,7 +40,7 @@ void RosterTabs::awake() {
 }
 
 void RosterTabs::onEnable() {
-  for (eng::ObjectRef* tab : tabs()) setShown(*tab, false);
+  for (eng::ObjectRef* tab : tabs()) eng::setShown(*tab, false);
   unitOrganizationSlotAdjustment();
   slotReset();
   // Page 0 is empty when nobody lacks an attribute: the first tab that shows anyone opens.
@@ -78,7 +74,7 @@ void RosterTabs::showSelectedTab() {
 
 void RosterTabs::setBottomSlot() {
   eng::Runtime& rt = runtime();
-  setShown(slotOriginal_, true);
+  eng::setShown(slotOriginal_, true);
   if (rt.find(names::main_game::kSlotClonePath)) {
     for (auto& slot : slots_)
       if (slot) {
@@ -100,7 +96,7 @@ void RosterTabs::setBottomSlot() {
       drag->setImage();
     }
   }
-  setShown(slotOriginal_, false);
+  eng::setShown(slotOriginal_, false);
 }
 
 void RosterTabs::unitOrganizationSlotAdjustment() {
@@ -115,21 +111,21 @@ void RosterTabs::unitOrganizationSlotAdjustment() {
 void RosterTabs::haveAttribute(int attribute) {
   switch (attribute) {
     case 0:
-      setShown(noBottomTab_, true);
+      eng::setShown(noBottomTab_, true);
       break;
     case 1:
-      setShown(fireBottomTab_, true);
+      eng::setShown(fireBottomTab_, true);
       break;
     case 2:
-      setShown(windBottomTab_, true);
+      eng::setShown(windBottomTab_, true);
       break;
     case 3:
-      setShown(waterBottomTab_, true);
+      eng::setShown(waterBottomTab_, true);
       break;
     default:
       break;
   }
-  setShown(otherBottomTab_, true);
+  eng::setShown(otherBottomTab_, true);
 }
 
 void RosterTabs::slotReset() {

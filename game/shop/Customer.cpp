@@ -23,10 +23,6 @@ constexpr float kWalkDownSeconds = 3;
 constexpr float kWalkAcrossSeconds = 2;
 constexpr float kServiceStep = 0.1f;
 
-void setShown(const eng::ObjectRef& o, bool shown) {
-  if (o) o->setActive(shown);
-}
-
 void setText(eng::Object* o, const std::string& text) {
   if (!o) return;
   if (auto* label = o->getComponent<eng::Label>()) label->text = text;
@@ -64,7 +60,7 @@ void Customer::playEffect(const std::string& key) {
 void Customer::setGuestInitial(MasterData::Param* customerData) {
   eng::Object* self = object();
   getMoneyObj_ = self->find(names::main_game::kGetMoneyAnimation);
-  setShown(getMoneyObj_, false);
+  eng::setShown(getMoneyObj_, false);
   customerParam = customerData;
   if (!customerParam) return;
   const MasterData::Param& row = *customerParam;
@@ -85,7 +81,7 @@ void Customer::setGuestInitial(MasterData::Param* customerData) {
   staminaBar_ = self->find(names::main_game::kStaminaBar);
 
   collectionIconObj_ = self->find(names::main_game::kRecoveryIcon);
-  setShown(collectionIconObj_, false);
+  eng::setShown(collectionIconObj_, false);
 
   if (eng::Object* holder = self->find(names::main_game::kAnimaAdventurerList))
     if (auto* anime = holder->getComponent<AdventurerFigures>()) {
@@ -94,19 +90,19 @@ void Customer::setGuestInitial(MasterData::Param* customerData) {
     }
   animeWalkObj_ = cloneFigure(runtime(), adventurerWalkList_, row.skill_limit, self, "walking");
   animeSitObj_ = cloneFigure(runtime(), adventurerSitList_, row.skill_limit, self, "seated");
-  setShown(animeSitObj_, false);
+  eng::setShown(animeSitObj_, false);
 
   coinEf_ = self->find(names::main_game::kCoins);
-  setShown(coinEf_, false);
+  eng::setShown(coinEf_, false);
   if (coinEf_) {
     const char* coins[4] = {names::main_game::kGoldCoin, names::main_game::kSilverCoin,
                             names::main_game::kCopperCoin, names::main_game::kPlainCoin};
     for (int k = 0; k < 4; ++k) coinObjList_[k] = coinEf_->find(coins[k]);
   }
 
-  if (isSkillHolder) setShown(shineEffect, true);
-  setShown(staminaText_, false);
-  setShown(staminaBar_, false);
+  if (isSkillHolder) eng::setShown(shineEffect, true);
+  eng::setShown(staminaText_, false);
+  eng::setShown(staminaBar_, false);
 }
 
 void Customer::awake() {
@@ -173,7 +169,7 @@ void Customer::moveCustomer(eng::Vec3 endPos, eng::Object* tableObj) {
     audio->setSeVolume(seVolume());
   }
 
-  setShown(animeWalkObj_, true);
+  eng::setShown(animeWalkObj_, true);
   if (animeWalkObj_)
     if (eng::Animator* anim = figureAnimator(animeWalkObj_->child(0))) anim->play("walk");
   startMoveTween(endPos, tableObj);
@@ -192,11 +188,11 @@ void Customer::startMoveTween(eng::Vec3 endPos, eng::ObjectRef tableObj) {
 }
 
 void Customer::arrive(eng::ObjectRef tableObj) {
-  setShown(tableObj, true);
+  eng::setShown(tableObj, true);
   if (door_) door_->setEnabled(true);
   playEffect("DOOR_CLOSE_SE");
-  setShown(animeWalkObj_, false);
-  setShown(animeSitObj_, true);
+  eng::setShown(animeWalkObj_, false);
+  eng::setShown(animeSitObj_, true);
   sitObj_ = animeSitObj_ ? animeSitObj_->child(0) : nullptr;
   if (eng::Animator* anim = figureAnimator(sitObj_.get())) anim->play("sad");
   if (tableNum % 2 == 1 && animeSitObj_) {
@@ -216,15 +212,15 @@ void Customer::startHaveBeenServed(MasterData::Param* succubus, TableBuffs* buff
 
 eng::Routine Customer::staminaSubtraction() {
   if (!customerParam) co_return;
-  setShown(staminaText_, true);
-  setShown(staminaBar_, true);
+  eng::setShown(staminaText_, true);
+  eng::setShown(staminaBar_, true);
   const int total = customerParam->stamina_now;
   float nowStamina = float(total);
   const int decreaseStamina = server_ ? server_->stamina_magnification : 0;
   nowStamina -= float(decreaseStamina);
   if (decreaseStamina > 1) {
     timeSavingObj_ = object()->find(names::main_game::kTimeSavingText);
-    setShown(timeSavingObj_, true);
+    eng::setShown(timeSavingObj_, true);
     setText(timeSavingObj_.get(), "-" + std::to_string(decreaseStamina) + "秒時短");
   }
   nowStamina -= secondsAway_;
@@ -235,9 +231,9 @@ eng::Routine Customer::staminaSubtraction() {
   for (bool first = true;; first = false) {
     if (!first) nowStamina -= kServiceStep;
     if (nowStamina < 0) {
-      setShown(collectionIconObj_, true);
-      setShown(staminaText_, false);
-      setShown(staminaBar_, false);
+      eng::setShown(collectionIconObj_, true);
+      eng::setShown(staminaText_, false);
+      eng::setShown(staminaBar_, false);
       co_return;
     }
     if (Startup* startup = Startup::instance(); startup && startup->serviceSkip) nowStamina -= 100;
@@ -293,7 +289,7 @@ eng::Routine Customer::collectMoney() {
 
   MasterData::Param* serving = server_;
   if (isSkillHolder) {
-    setShown(skillItem, true);
+    eng::setShown(skillItem, true);
     playEffect("SKILL_GET_SE");
     if (serving && serving->skill_now <= 2 && serving->skill_limit != 0) {
       ++serving->skill_now;
@@ -328,7 +324,7 @@ eng::Routine Customer::collectMoney() {
     }
   }
 
-  setShown(getMoneyObj_, true);
+  eng::setShown(getMoneyObj_, true);
   if (getMoneyObj_) {
     setText(getMoneyObj_->find(names::main_game::kMoneyAnimationText),
             "+" + std::to_string(coinCount));
